@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/dos/ini_text.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dos {
+
+// An INI file by its path. Nothing stays open: every operation goes to the file, and every change replaces
+// it in one step. A missing file reads as empty, while one that cannot be read raises EFOpenError.
+// A refused change raises an Exception with the message "Unable to write to" and the path.
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    // The file as it is now, for several reads in a row or for values of any length.
+    IniText Load() const;
+
+    // At most 255 characters.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+    // The fallback also stands for a value that is no number.
+    std::int64_t ReadInteger(std::string_view section, std::string_view key, std::int64_t fallback) const;
+
+    // In file order, without the entries whose value is empty.
+    std::vector<IniEntry> ReadSectionValues(std::string_view section) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+    void WriteInteger(std::string_view section, std::string_view key, std::int64_t value) const;
+    void WriteBool(std::string_view section, std::string_view key, bool value) const;
+    void ReplaceSection(std::string_view section, const std::vector<IniEntry>& entries) const;
+
+    // A section that is not there is no failure.
+    void EraseSection(std::string_view section) const;
+
+private:
+    void Change(const std::function<void(IniText&)>& edit) const;
+
+    std::string fileName_;
+};
+
+} // namespace dos
