@@ -1,0 +1,78 @@
+// Leaving the utility, which hands the course to the clean-up program and so deletes its source images.
+
+#include "copy_utility/path_helpers.h"
+#include "copy_utility/quvdupeu.h"
+#include "platform/dos/files.h"
+#include "platform/dos/process.h"
+#include "platform/dos/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace copy_utility {
+namespace {
+
+using namespace ui;
+
+bool NamesStatusFileSection(const std::string& courseId)
+{
+    return dos::SameText(dos::Trim(courseId), "STACK") || dos::SameText(dos::Trim(courseId), "QUVZOR");
+}
+
+} // namespace
+
+void TLaunchSite::doSoftCopyCancelClick()
+{
+    HardCount.SetText("0");
+    ThisDiskette.SetText("0");
+    ConfirmExit();
+}
+
+void TLaunchSite::doFIrstExitClick()
+{
+    constexpr const char* Warning
+        = "You should make a hard disk copy of the images before exiting as the setup and source images files for "
+          "this course will be removed to help manage space. Click OK to confirm exit or Cancel to return to the "
+          "utility.";
+    if (HardCopyDone || MessageDlg(Warning, mtWarning, {mbOK, mbCancel}) == mbOK)
+        ConfirmExit();
+}
+
+void TLaunchSite::ConfirmExit()
+{
+    constexpr const char* Question
+        = R"( When you exit, the source images will be deleted. Press "OK" to confirm Cancel, or "Ignore" to continue.)";
+    // Escape must never be what deletes the images.
+    if (MessageDlg(Question, mtConfirmation, {mbOK, mbIgnore}, EscapeKey::ClosesBox) == mbOK)
+        HandOverAndClose();
+}
+
+void TLaunchSite::HandOverAndClose()
+{
+    const std::string statusFolder = dos::Cut(WindowsLink.WindowsPath + "TESKAR\\", MaxPathLength);
+    QuvZorIniLink.IniPath = statusFolder;
+    QuvZorIniLink.Section = "QUVZOR";
+    QuvZorIniLink.Entry = "EXELOC";
+    const std::string cleanUpProgram = dos::Cut(QuvZorIniLink.StringValue(), MaxPathLength);
+
+    // Written into [STACK], the entry would come back as a course in the list.
+    if (!NamesStatusFileSection(CourseId)) {
+        QuvZorIniLink.Section = CourseId;
+        QuvZorIniLink.Entry = "OHSTATUS";
+        QuvZorIniLink.SetStringValue("COMPLETE"); // also when nothing was copied
+    }
+
+    TeskarIniLink.IniPath = statusFolder;
+    TeskarIniLink.Section = "INSTALLING";
+    TeskarIniLink.Entry = "STATUS";
+    TeskarIniLink.SetStringValue(InstallStatus);
+
+    if (!dos::FileExists(cleanUpProgram)) {
+        MessageDlg("Cannot locate QUVZOR.EXE @" + cleanUpProgram, mtError, {mbOK});
+        return;
+    }
+    SelfDestructShell.Command = cleanUpProgram;
+    SelfDestructShell.Parameters = dos::QuoteArgument(CourseId);
+    SelfDestructShell.Execute();
+    Close();
+}
+
+} // namespace copy_utility
