@@ -3,6 +3,7 @@
 #include "copy_utility/path_helpers.h"
 #include "copy_utility/quvdupeu.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/scope_exit.h"
@@ -17,6 +18,16 @@ constexpr std::int32_t BlocksPerDiskette = 178;
 bool UserRetries(const std::string& problem)
 {
     return ui::MessageDlg(problem, ui::mtError, {ui::mbCancel, ui::mbRetry}) == ui::mbRetry;
+}
+
+// False also when that cannot be found out: a drive that fails must fail the copy, not skip it.
+bool IsMissingOrTooLarge(const std::string& file, char drive)
+{
+    const int attributes = dos::FileGetAttr(file);
+    if (attributes < 0)
+        return attributes == -static_cast<int>(dos::IoError::FileNotFound);
+    const std::int32_t free = dos::DiskFree(drive);
+    return (attributes & dos::faDirectory) != 0 || (free >= 0 && free <= GetFileSize(file));
 }
 
 } // namespace
@@ -40,8 +51,7 @@ DisketteCopyState TLaunchSite::CopyOneDiskette(int number, int total)
     SetCopyStatus(whole ? CopyStatus::Completed : CopyStatus::IoError);
 
     const std::string setupIni = folder + "SETUP.INI";
-    if (dos::SameText(image, UtilityProgram) && dos::FileExists(setupIni)
-        && dos::DiskFree(drive) > GetFileSize(setupIni)) {
+    if (dos::SameText(image, UtilityProgram) && !IsMissingOrTooLarge(setupIni, drive)) {
         if (whole)
             SetCopyStatus(CopyStatus::UpdatingDirectory);
         whole = CopySetupIni(setupIni, root) && whole;

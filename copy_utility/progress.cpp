@@ -15,7 +15,6 @@ void TLaunchSite::SetCopyStatus(CopyStatus status)
 void TLaunchSite::RepaintCopyPage()
 {
     WindowPanel.BringToFront();
-    // A panel repaints all the controls in it.
     SoftCopyPanel.Repaint();
 }
 

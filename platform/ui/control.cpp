@@ -123,7 +123,11 @@ void TControl::BringToFront()
 
 void TControl::Repaint()
 {
-    WidgetOf(*this).repaint();
+    QWidget& widget = WidgetOf(*this);
+    // The toolkit would leave out the opaque controls inside, though a box may just have covered them.
+    for (QWidget* inside : widget.findChildren<QWidget*>())
+        inside->update();
+    widget.repaint();
 }
 
 Disabled::Disabled(std::initializer_list<TControl*> controls)

@@ -59,7 +59,7 @@ public:
     void SetFocus();
     void BringToFront();
 
-    // Draws at once, without processing any message.
+    // Draws the control and all that is in it at once, without processing any message.
     void Repaint();
 
     Peer& GetPeer() const { return *peer_; }

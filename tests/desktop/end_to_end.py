@@ -1,0 +1,111 @@
+"""end_to_end.py PROGRAMS: works the built programs with real key presses, and judges by the bytes on disk."""
+
+import hashlib
+import sys
+import tempfile
+import unittest
+
+from desktop import PATIENCE_SECONDS, SamplePc, answer, desktop, focused, press, wait_for
+
+PROGRAMS = sys.argv.pop(1)
+MAIN_WINDOW = "Office Skills"
+IMAGES = ["SETUP.EXE", "SETUP.W02", "SETUP.W03", "QUVUTIL.EXE"]
+COURSE = "c/REZERO/TEMP/OFFICE1/"
+STORED = "c/REZERO/QUVINST/OFFICE1/"
+
+
+def digest(content):
+    return hashlib.sha256(content).hexdigest()
+
+
+def snapshot(folder):
+    """Every file's digest by its path, and None for every folder."""
+    return {str(p.relative_to(folder)): None if p.is_dir() else digest(p.read_bytes()) for p in folder.rglob("*")}
+
+
+class EndToEnd(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.pc = SamplePc(self.enterContext(tempfile.TemporaryDirectory()), PROGRAMS)
+
+    def start_utility(self):
+        return self.enterContext(self.pc.run(self.pc.course / "QUVDUPE.EXE"))
+
+    def make_diskette_set(self):
+        """Leaves the exit confirmation open."""
+        press(MAIN_WINDOW, "alt+n")
+        answer("Confirm", "Return")
+        press(MAIN_WINDOW, "alt+s")
+        for _ in IMAGES:
+            answer("Information", "Return", self.pc.change_diskette)
+        answer("Confirm", "Return", self.pc.change_diskette)
+        answer("Confirm", "alt+n")
+
+        sources = snapshot(self.pc.course)
+        for number, image in enumerate(IMAGES, 1):
+            diskette = self.pc.home / f"diskettes/{number}"
+            files = snapshot(diskette)
+            self.assertIn(f"diskette number {number} of a set of 4", (diskette / "README.TXT").read_text())
+            self.assertIn(f"DiskID=00{number}", (diskette / f"OFFICE1.00{number}").read_text())
+            del files["README.TXT"], files[f"OFFICE1.00{number}"]
+            copied = [image, "SETUP.INI"] if image == "QUVUTIL.EXE" else [image]
+            self.assertEqual(files, {name: sources[name] for name in copied})
+
+    def test_from_the_copies_to_the_end_of_the_clean_up(self):
+        expected = snapshot(self.pc.home)
+        settings = (self.pc.windows / "QUVSYS.INI").read_bytes()
+        utility = self.start_utility()
+        self.make_diskette_set()
+        answer("Confirm", "Escape")
+        press(MAIN_WINDOW, "alt+p", "alt+h", "alt+n", "alt+d", "Return")
+        answer("Confirm", "Return")
+        press(MAIN_WINDOW, "alt+x")
+        answer("Confirm", "Return")
+        self.assertEqual(utility.wait(PATIENCE_SECONDS), 0)
+        status_file = self.pc.windows / "TESKAR/QUVZOR.INI"
+        wait_for("the clean-up", lambda: b"[office1]" not in status_file.read_bytes())
+
+        expected |= {STORED + image: expected[COURSE + image] for image in IMAGES}
+        for name in IMAGES + ["QUVDUPE.EXE", "QUVDUPE.INI", "SETUP.WSE", "SETUP.WSM"]:
+            del expected[COURSE + name]
+        del expected["c/TEMP/QUV"], expected["c/TEMP/QUV/SETUP.INI"], expected["c/TEMP/QUV/INSTALL.INF"]
+        expected |= {
+            "c/REZERO/QUVINST": None,
+            "c/REZERO/QUVINST/OFFICE1": None,
+            "c/WINDOWS/QUVSYS.INI": digest(settings + b"[PATHS]\r\nLastQuvInst=C:\\REZERO\\QUVINST\r\n"),
+            "c/WINDOWS/TESKAR/TESKAR.INI": digest(b"[INSTALLING]\r\nSTATUS=COMPLETE\r\n"),
+            "c/WINDOWS/TESKAR/QUVZOR.INI": digest(
+                b"[QUVZOR]\r\nEXELOC=C:\\WINDOWS\\TESKAR\\QUVZOR.EXE\r\n\r\n[STACK]\r\nCOUNT=0\r\n\r\n"
+            ),
+        }
+        found = {path: content for path, content in snapshot(self.pc.home).items() if not path.startswith("diskettes")}
+        self.assertEqual(found, expected)
+
+        self.pc.lay_out()
+        self.assertIn(b"[office1]", status_file.read_bytes())
+        self.assertLessEqual(set(IMAGES), set(snapshot(self.pc.course)))
+
+    def test_a_diskette_set_through_xcopy(self):
+        self.pc.use_xcopy()
+        self.start_utility()
+        self.make_diskette_set()
+
+    def test_a_space_check(self):
+        request = b"[OverRide]\r\nUserDirectory=A:\\USER\r\n[DriveType]\r\nA=F\r\n[Sizes]\r\nCOURSESPACE1=1000000\r\n"
+        request_file = self.pc.windows / "quvSpMgr.ini"
+        request_file.write_bytes(request)
+        with self.pc.run(self.pc.windows / "ROOMGAGE.EXE") as check:
+            focused("Space Check")
+            self.assertEqual(check.wait(PATIENCE_SECONDS), 0)
+        self.assertEqual(
+            request_file.read_bytes(),
+            request + b"[FreeSpace]\r\nA=1423\r\n[Results]\r\nFreeSpace=1423\r\nWRITEABLE=1\r\nSectorSize=1\r\n"
+            b"SpaceNeeded=976\r\nFoundSpace=1\r\n[SectorSize]\r\nA=1\r\n",
+        )
+        self.assertEqual(snapshot(self.pc.home / "a"), {"USER": None})
+
+
+if __name__ == "__main__":
+    with desktop():
+        unittest.main()
