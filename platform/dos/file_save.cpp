@@ -5,7 +5,9 @@
 #include "platform/dos/media.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +20,9 @@ namespace {
 // A valid 8.3 name, so that it can be made on any diskette.
 constexpr const char* TemporaryName = "~QUVSAVE.TMP";
 
+// The host takes one large write faster than several small ones.
+constexpr std::size_t SendInterval = std::size_t{64} * 1024;
+
 // Waits for the folder's turn. Whatever bears the temporary name then belongs to no living program.
 Handle ClaimFolder(const std::filesystem::path& hostPath)
 {
@@ -25,6 +30,13 @@ Handle ClaimFolder(const std::filesystem::path& hostPath)
     Checked(TEMP_FAILURE_RETRY(flock(folder.Descriptor(), LOCK_EX)));
     unlinkat(folder.Descriptor(), TemporaryName, 0);
     return folder;
+}
+
+bool IsOnFat(const Handle& folder)
+{
+    struct statfs status {};
+    Checked(fstatfs(folder.Descriptor(), &status));
+    return status.f_type == MSDOS_SUPER_MAGIC || status.f_type == EXFAT_SUPER_MAGIC;
 }
 
 // Not every medium has owners and permissions, so a refusal is no failure.
@@ -75,6 +87,7 @@ try {
     name_ = target.path.filename();
     folder_ = ClaimFolder(target.path.parent_path());
     room_ = RoomForFile(*target.drive);
+    removable_ = target.drive->type == DriveType::Removable;
     file_ = Handle(folder_, TemporaryName, O_WRONLY | O_CREAT | O_EXCL);
     if (keepsAttributes)
         KeepAttributes(file_, *target.status);
@@ -93,11 +106,24 @@ void FileSave::Write(std::string_view bytes)
     room_ -= std::ssize(bytes);
     if (room_ < 0)
         throw EInOutError(IoError::DiskFull);
-    file_.Write(bytes);
+    unsent_ += bytes;
+    if (unsent_.size() < SendInterval)
+        return;
+    Send();
+    // Left to the host's cache, a gauge would fill at once and then stand still while a slow medium catches up.
+    if (removable_)
+        Checked(sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE));
 }
 
-FileReader FileSave::ReadBack() const
+void FileSave::Send()
 {
+    file_.Write(unsent_);
+    unsent_.clear();
+}
+
+FileReader FileSave::ReadBack()
+{
+    Send();
     file_.Flush();
     posix_fadvise(file_.Descriptor(), 0, 0, POSIX_FADV_DONTNEED);
     return FileReader(Handle(folder_, TemporaryName, O_RDONLY));
@@ -105,17 +131,20 @@ FileReader FileSave::ReadBack() const
 
 void FileSave::Commit()
 {
+    Send();
     file_.Flush();
     file_.Close();
 
-    Handle renamed(folder_, TemporaryName, O_RDONLY);
     Checked(renameat(folder_.Descriptor(), TemporaryName, folder_.Descriptor(), name_.c_str()));
     inPlace_ = true;
 
-    // On a FAT medium the new folder entry receives the file's size and first cluster only when the
-    // file is flushed, so flushing the folder is not enough.
-    renamed.Flush();
-    renamed.Close();
+    // On FAT the new folder entry receives the file's size and first cluster only when the file is flushed
+    // again. A removable medium may be FAT behind a driver that does not say so.
+    if (removable_ || IsOnFat(folder_)) {
+        Handle renamed(folder_, name_, O_RDONLY);
+        renamed.Flush();
+        renamed.Close();
+    }
     folder_.Flush();
     folder_.Close();
 }

@@ -33,10 +33,11 @@ public:
     FileSave& operator=(const FileSave&) = delete;
     ~FileSave();
 
+    // A failure may show only at a later call.
     void Write(std::string_view bytes);
 
     // Flushes what has been written and reads it from the medium again.
-    FileReader ReadBack() const;
+    FileReader ReadBack();
 
     // Returns once the file and its folder entry are on the medium.
     void Commit();
@@ -45,10 +46,14 @@ private:
     enum class Attributes { Normal, Kept };
     FileSave(const std::string& path, Attributes attributes, const FileReader* source);
 
+    void Send();
+
     Handle folder_;
     Handle file_;
     std::string name_;
     std::int64_t room_ = 0;
+    std::string unsent_;
+    bool removable_ = false;
     bool inPlace_ = false;
 };
 

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace dos {
 namespace {
 
@@ -87,6 +89,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path)
         if (auto entry = EntryOf({folder.drive, folder.path / name, ListedStatus(folder.path / name)}))
             entries.push_back(std::move(*entry));
     }
+    std::ranges::sort(entries, {}, &FolderEntry::name);
     return entries;
 }
 

@@ -107,11 +107,11 @@ std::optional<fs::path> FindName(const fs::path& folder, const std::string& name
 {
     if (HostStatus(folder / name))
         return folder / name;
-    for (const std::string& candidate : HostNames(folder)) {
-        if (SameText(candidate, name))
-            return folder / candidate;
-    }
-    return std::nullopt;
+    std::vector<std::string> matches = HostNames(folder);
+    std::erase_if(matches, [&](const std::string& candidate) { return !SameText(candidate, name); });
+    if (matches.empty())
+        return std::nullopt;
+    return folder / std::ranges::min(matches);
 }
 
 std::vector<std::string> HostNames(const fs::path& folder)
@@ -127,7 +127,6 @@ std::vector<std::string> HostNames(const fs::path& folder)
     }
     if (errno != 0)
         RaiseHostError(errno);
-    std::ranges::sort(names);
     return names;
 }
 

@@ -59,7 +59,7 @@ std::optional<FullPath> DrivePathOf(const std::filesystem::path& hostPath);
 // The host path of a name in a host folder, without regard to case. Raises EInOutError.
 std::optional<std::filesystem::path> FindName(const std::filesystem::path& folder, const std::string& name);
 
-// All names in a host folder, in byte order. Raises EInOutError.
+// All names in a host folder, in no order. Raises EInOutError.
 std::vector<std::string> HostNames(const std::filesystem::path& folder);
 
 // Follows links. Nothing when there is no such file; raises EInOutError for any other failure.
