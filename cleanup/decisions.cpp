@@ -1,16 +1,6 @@
 #include "cleanup/decisions.h"
 
-#include "platform/dos/paths.h"
-#include "platform/dos/text.h"
-
 namespace cleanup {
-
-bool IsCourseId(const std::string& text)
-{
-    const std::string section = dos::UpperCase(dos::Trim(text));
-    return dos::IsValidName(text) && text.size() <= dos::MaxTextLength && !section.empty() && section != "STACK"
-        && section != "QUVZOR";
-}
 
 bool OhLocFileGoes(const CourseStatus& course)
 {

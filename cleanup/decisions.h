@@ -15,10 +15,6 @@ struct CourseStatus {
     std::string IhStatus;
 };
 
-// Paths and a section name are built from the id, so it must be one plain folder name, and not the
-// name of one of the status file's own sections.
-bool IsCourseId(const std::string& text);
-
 bool OhLocFileGoes(const CourseStatus& course);
 bool ImagesGoByOhKeys(const CourseStatus& course);
 bool ImagesGoByIhKeys(const CourseStatus& course);

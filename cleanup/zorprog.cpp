@@ -3,7 +3,9 @@
 #include "cleanup/course_stack.h"
 #include "cleanup/decisions.h"
 #include "cleanup/deletion.h"
+#include "copy_utility/course_id.h"
 #include "copy_utility/delay.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/program.h"
@@ -31,6 +33,17 @@ bool OpenIni(std::optional<dos::TIniFile>& ini, const std::string& path)
     return true;
 }
 
+// A status file that cannot be read ends the run with the course still on record, for a later one.
+dos::IniText LoadOrQuit(const dos::TIniFile& ini)
+{
+    try {
+        return ini.Load();
+    } catch (const dos::Exception&) {
+        ui::Application().Terminate();
+        throw;
+    }
+}
+
 } // namespace
 
 TZorForm::TZorForm()
@@ -47,7 +60,7 @@ void TZorForm::doExitClick()
 void TZorForm::FormCreate()
 {
     CourseId = dos::ParamStr(1);
-    if (IsCourseId(CourseId)) {
+    if (copy_utility::IsCourseId(CourseId)) {
         copy_utility::DelayBusy = false;
         copy_utility::Delay(PauseAtStart);
         const std::string WinDir = dos::AddBackslash(GetWinDir());
@@ -61,7 +74,7 @@ void TZorForm::FormCreate()
 void TZorForm::CleanUpCourse(const dos::TIniFile& ini) const
 {
     // The values are taken at their full length: cut short, a path could name another file.
-    const dos::IniText section = ini.Load();
+    const dos::IniText section = LoadOrQuit(ini);
     const auto read = [&](const char* key) { return section.Value(CourseId, key).value_or(""); };
 
     if (const std::string TempDir = read("TEMP"); !TempDir.empty())

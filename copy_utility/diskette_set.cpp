@@ -87,7 +87,8 @@ DisketteCopyState TLaunchSite::RequestAndCopy(int number)
     SetCopyStatus(CopyStatus::Blank);
     doSoftCopyCancel.SetEnabled(false);
     const DisketteCopyState state = CopyOneDiskette(number, FloppyList.Count());
-    SetCopyStatus(CopyStatus::ClosingFile);
+    if (state != DisketteCopyState::Failed)
+        SetCopyStatus(CopyStatus::ClosingFile);
     if (FileGauge.Progress() > 0)
         FileGauge.SetProgress(FileGauge.MaxValue());
     doSoftCopyCancel.SetEnabled(true);

@@ -1,5 +1,6 @@
 // Leaving the utility, which hands the course to the clean-up program and so deletes its source images.
 
+#include "copy_utility/course_id.h"
 #include "copy_utility/path_helpers.h"
 #include "copy_utility/quvdupeu.h"
 #include "platform/dos/files.h"
@@ -8,16 +9,8 @@
 #include "platform/ui/dialogs.h"
 
 namespace copy_utility {
-namespace {
 
 using namespace ui;
-
-bool NamesStatusFileSection(const std::string& courseId)
-{
-    return dos::SameText(dos::Trim(courseId), "STACK") || dos::SameText(dos::Trim(courseId), "QUVZOR");
-}
-
-} // namespace
 
 void TLaunchSite::doSoftCopyCancelClick()
 {
@@ -53,8 +46,8 @@ void TLaunchSite::HandOverAndClose()
     QuvZorIniLink.Entry = "EXELOC";
     const std::string cleanUpProgram = dos::Cut(QuvZorIniLink.StringValue(), MaxPathLength);
 
-    // Written into [STACK], the entry would come back as a course in the list.
-    if (!NamesStatusFileSection(CourseId)) {
+    // The clean-up program would never erase the entry otherwise, and in [STACK] it would pass for a course.
+    if (IsCourseId(CourseId)) {
         QuvZorIniLink.Section = CourseId;
         QuvZorIniLink.Entry = "OHSTATUS";
         QuvZorIniLink.SetStringValue("COMPLETE"); // also when nothing was copied

@@ -42,7 +42,8 @@ bool TLaunchSite::UsesXcopy() const
 void TLaunchSite::CopyImageFile(const std::string& source, const std::string& destination)
 {
     std::string targetPath = dos::ExpandFileName(destination);
-    if (HasAttributes(targetPath, dos::faDirectory))
+    // A final backslash means a folder whatever stands there now, or every image would go into one file.
+    if (destination.ends_with('\\') || HasAttributes(targetPath, dos::faDirectory))
         targetPath = dos::AddBackslash(targetPath) + dos::ExtractFileName(source);
 
     dos::FileReader reader(source);

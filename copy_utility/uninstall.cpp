@@ -2,7 +2,9 @@
 
 #include "copy_utility/delay.h"
 #include "copy_utility/quvdupeu.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/files.h"
+#include "platform/dos/paths.h"
 #include "platform/dos/process.h"
 #include "platform/dos/program.h"
 #include "platform/dos/text.h"
@@ -40,7 +42,8 @@ void TLaunchSite::RunUninstallAndClose(const std::string& folder)
     const std::string uninstaller = folder + "\\UNWISE.EXE";
     if (dos::FileExists(uninstaller) && dos::FileExists(log)) {
         SelfDestructShell.Command = uninstaller;
-        SelfDestructShell.Parameters = "/S " + dos::QuoteArgument(log);
+        // The uninstaller begins in its own folder, from which a relative path would lead elsewhere.
+        SelfDestructShell.Parameters = "/S " + dos::QuoteArgument(dos::HasDrive(log) ? log : dos::ExpandFileName(log));
         SelfDestructShell.Execute();
     }
     Close();

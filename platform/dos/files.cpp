@@ -16,7 +16,12 @@
 namespace dos {
 namespace {
 
-// Pipes, devices and broken links are neither files nor folders, and have no entry.
+int HiddenBit(const std::string& name)
+{
+    return name.starts_with('.') ? faHidden : 0;
+}
+
+// Pipes and devices are neither files nor folders, and have no entry.
 std::optional<FolderEntry> EntryOf(const HostPlace& place)
 {
     if (!place.IsFile() && !place.IsFolder())
@@ -24,25 +29,20 @@ std::optional<FolderEntry> EntryOf(const HostPlace& place)
     FolderEntry entry{place.path.filename(), place.IsFolder() ? faDirectory : faArchive};
     if (place.IsReadOnly())
         entry.attributes |= faReadOnly;
-    if (entry.name.starts_with('.'))
-        entry.attributes |= faHidden;
+    entry.attributes |= HiddenBit(entry.name);
     if (place.IsFile())
         entry.size = Saturate(place.status->st_size);
     return entry;
 }
 
-// A link that leads nowhere is left out. Any other entry that cannot be examined fails the listing:
-// an image that went unlisted would be missing from a copy that is reported as complete.
-std::optional<struct stat> ListedStatus(const std::filesystem::path& path)
+// An entry that cannot be examined, such as a link to a share that is away, is listed as a file: an image
+// that went unlisted would be missing from a copy that is reported as complete.
+std::optional<FolderEntry> ListedEntry(const HostPlace& folder, const std::string& name)
 {
-    try {
-        return HostStatus(path);
-    } catch (const EInOutError&) {
-        std::error_code ignored;
-        if (!std::filesystem::is_symlink(path, ignored))
-            throw;
-        return std::nullopt;
-    }
+    struct stat status {};
+    if (stat((folder.path / name).c_str(), &status) != 0)
+        return FolderEntry{name, faArchive | HiddenBit(name)};
+    return EntryOf({folder.drive, folder.path / name, status});
 }
 
 } // namespace
@@ -86,7 +86,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path)
     for (const std::string& name : HostNames(folder.path)) {
         if (!IsValidName(name))
             continue;
-        if (auto entry = EntryOf({folder.drive, folder.path / name, ListedStatus(folder.path / name)}))
+        if (auto entry = ListedEntry(folder, name))
             entries.push_back(std::move(*entry));
     }
     std::ranges::sort(entries, {}, &FolderEntry::name);

@@ -254,10 +254,8 @@ TEST_F(Diskettes, TheUtilityDisketteFailsWithEitherOfItsFiles)
         Open();
         SelectForRecopy("quvutil.exe", 3);
         ExpectFailure();
-        const Paintings status("EchoPanel");
         Click("doStartFloppyCopy");
-        EXPECT_THAT(
-            std::vector(status.texts.end() - 2, status.texts.end()), ElementsAre("I/O Error!", "Closing file..."));
+        EXPECT_EQ(TextOf("EchoPanel"), "I/O Error!");
         Tree expected = Diskette(3, "QUVUTIL.EXE");
         expected[blocked.substr(2)] = "";
         EXPECT_EQ(pc.Snapshot("a"), expected);

@@ -144,6 +144,17 @@ TEST_F(HardDisk, AFailedCopyStopsAtItsFileAndKeepsTheOlderCopy)
     }
 }
 
+TEST_F(HardDisk, AFileInTheFoldersPlaceIsNotTakenForTheTarget)
+{
+    Open();
+    ASSERT_TRUE(Confirm(R"(D:\C1)"));
+    pc.Remove("d/C1");
+    pc.Write("d/C1", "mine");
+    Expect(R"(Cannot create file D:\C1\QUVUTIL.EXE.)", "OK");
+    Click("doHardCopy");
+    EXPECT_EQ(pc.Read("d/C1"), "mine");
+}
+
 TEST_F(HardDisk, ATargetPathTooLongToKeepIsNotCut)
 {
     const std::string folder(70, 'X');

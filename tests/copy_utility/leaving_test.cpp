@@ -46,9 +46,9 @@ TEST_F(Leaving, TheStatusIsRecordedAndTheCourseIdArrivesWhole)
     EXPECT_EQ(pc.Read(InstallStatusFile), "[INSTALLING]\r\nSTATUS=ABORTED\r\n");
 }
 
-TEST_F(Leaving, ACourseNamedLikeASectionOfTheStatusFileIsNotWrittenIntoIt)
+TEST_F(Leaving, AnIdThatTheCleanUpRefusesIsNotWrittenIntoTheStatusFile)
 {
-    for (const std::string course : {"Stack", "QUVZOR", "stack "}) {
+    for (const std::string course : {"Stack", "QUVZOR", "stack ", ""}) {
         pc.Write(Course + "QUVDUPE.INI", "[Parameters]\nImages=D:\\" + course + "\\");
         pc.Remove("recorded");
         Start();
@@ -132,6 +132,12 @@ TEST_F(Uninstalling, TheLogIsHandedToTheUninstaller)
     EXPECT_EQ(pc.Run("QUVDUPE", {"pass2", R"(D:\my course)", "no"}).exitCode, 0);
     EXPECT_EQ(pc.Recorded(), R"([/S][D:\my course\INSTALL.LOG])");
     EXPECT_EQ(pc.Read(StatusFile), StatusBefore);
+
+    pc.Remove("recorded");
+    pc.WriteRecorder("c/WINDOWS/app/unwise.exe");
+    pc.Write("c/WINDOWS/app/install.log");
+    pc.Run("QUVDUPE", {"PASS2", "app"});
+    EXPECT_EQ(pc.Recorded(), R"([/S][C:\WINDOWS\APP\INSTALL.LOG])");
 }
 
 TEST_F(Uninstalling, TheStartUpStepNeverRunsHoweverSlowTheMachine)

@@ -52,7 +52,7 @@ TEST_F(Files, OnlyPlainVisibleFilesExist)
         EXPECT_FALSE(dos::FileExists("D:\\" + name)) << name;
     EXPECT_EQ(ErrorOf([] { dos::FileReader(R"(D:\pipe)"); }), R"(Cannot open file D:\pipe)");
     const auto named = [](const char* name) { return testing::Field(&dos::FolderEntry::name, name); };
-    EXPECT_THAT(dos::ListFolder("D:\\"), ElementsAre(named(".hidden"), named("file"), named("folder")));
+    EXPECT_THAT(dos::ListFolder("D:\\"), ElementsAre(named(".hidden"), named("file"), named("folder"), named("loop")));
 }
 
 TEST_F(Files, ReadOnlyHoldsAlsoForRoot)

@@ -87,6 +87,7 @@ Report CleanUp(const Sandbox& pc, faults::Plan& plan)
     cleanup::TZorForm form;
     plan.armed = true;
     application.CreateForm(form);
+    EXPECT_TRUE(application.Terminated());
     // A status file that cannot be looked for ends the run in silence, like a missing one.
     witness.completed = !witness.error && pc.Read(StatusFile) != StatusBefore;
     return witness.Verdict();

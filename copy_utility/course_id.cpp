@@ -1,0 +1,15 @@
+#include "copy_utility/course_id.h"
+
+#include "platform/dos/paths.h"
+#include "platform/dos/text.h"
+
+namespace copy_utility {
+
+bool IsCourseId(const std::string& text)
+{
+    const std::string section = dos::UpperCase(dos::Trim(text));
+    return dos::IsValidName(text) && text.size() <= dos::MaxTextLength && !section.empty() && section != "STACK"
+        && section != "QUVZOR";
+}
+
+} // namespace copy_utility
