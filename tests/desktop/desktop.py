@@ -36,8 +36,11 @@ def desktop():
     """Xvfb with a window manager, on a display that is free. Programs started meanwhile open on it."""
     server = ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset"]
     with tempfile.TemporaryDirectory() as folder, running(server, stdout=subprocess.PIPE, text=True) as xvfb:
-        os.environ.update(DISPLAY=":" + xvfb.stdout.readline().strip(), QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=folder)
-        xvfb.stdout.close()
+        with xvfb.stdout:
+            number = xvfb.stdout.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        os.environ.update(DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=folder)
         ready = pathlib.Path(folder, "ready")
         # An empty home, so that nobody's own key bindings apply.
         environment = {"PATH": os.environ["PATH"], "DISPLAY": os.environ["DISPLAY"], "HOME": folder}
