@@ -39,14 +39,7 @@ std::string StripTrailingBackslashes(const std::string& path)
 
 bool RemoveDir(const std::string& folder)
 {
-    if (folder.size() > dos::MaxTextLength)
-        return false;
-    try {
-        dos::RmDir(StripTrailingBackslashes(folder));
-        return true;
-    } catch (const dos::EInOutError&) {
-        return false;
-    }
+    return folder.size() <= dos::MaxTextLength && dos::Succeeds([&] { dos::RmDir(StripTrailingBackslashes(folder)); });
 }
 
 std::string NumberedImage(int number)

@@ -25,22 +25,15 @@ bool IsLeftOut(const std::string& name)
 
 bool TryToEnter(const std::string& folder)
 {
-    try {
-        RequireDrive(folder);
-        dos::ChDir(folder);
-        return true;
-    } catch (const dos::EInOutError&) {
-        return false;
-    }
+    return dos::HasDrive(folder) && dos::Succeeds([&] { dos::ChDir(folder); });
 }
 
 } // namespace
 
 void TLaunchSite::ImagesDirectoryBoxChange()
 {
-    CourseId = SetupIniLink.Section = ImagesDirectoryBox.Text();
-    SetupIniLink.Entry = "CourseName";
-    CourseName = dos::Cut(SetupIniLink.StringValue(), MaxCourseNameLength);
+    CourseId = ImagesDirectoryBox.Text();
+    CourseName = dos::Cut(SetupIniLink.At(CourseId, "CourseName").StringValue(), MaxCourseNameLength);
     CourseNamePanel.SetText(CourseName);
 
     const bool hasUtility = dos::FileExists(ImagesDirectoryBox.Directory() + "\\" + UtilityProgram);

@@ -1,7 +1,6 @@
 #include "copy_utility/delay.h"
 
 #include "platform/dos/scope_exit.h"
-#include "platform/ui/application.h"
 #include "platform/ui/timer.h"
 
 #include <algorithm>
@@ -28,9 +27,7 @@ void Delay(std::chrono::milliseconds pause)
     DelayBusy = true;
     const dos::ScopeExit noLongerBusy([] { DelayBusy = false; });
     timer.OnTimer = [&timer] { DelayTimerFired(timer); };
-    timer.Enable();
-    while (timer.Enabled() && !ui::Application().Terminated())
-        ui::Application().ProcessMessages();
+    timer.RunUntilDisabled();
 }
 
 } // namespace copy_utility

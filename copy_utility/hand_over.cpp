@@ -42,21 +42,15 @@ void TLaunchSite::HandOverAndClose()
 {
     const std::string statusFolder = dos::Cut(WindowsLink.WindowsPath + "TESKAR\\", MaxPathLength);
     QuvZorIniLink.IniPath = statusFolder;
-    QuvZorIniLink.Section = "QUVZOR";
-    QuvZorIniLink.Entry = "EXELOC";
-    const std::string cleanUpProgram = dos::Cut(QuvZorIniLink.StringValue(), MaxPathLength);
+    const std::string cleanUpProgram = dos::Cut(QuvZorIniLink.At("QUVZOR", "EXELOC").StringValue(), MaxPathLength);
 
     // The clean-up program would never erase the entry otherwise, and in [STACK] it would pass for a course.
     if (IsCourseId(CourseId)) {
-        QuvZorIniLink.Section = CourseId;
-        QuvZorIniLink.Entry = "OHSTATUS";
-        QuvZorIniLink.SetStringValue("COMPLETE"); // also when nothing was copied
+        QuvZorIniLink.At(CourseId, "OHSTATUS").SetStringValue("COMPLETE"); // also when nothing was copied
     }
 
     TeskarIniLink.IniPath = statusFolder;
-    TeskarIniLink.Section = "INSTALLING";
-    TeskarIniLink.Entry = "STATUS";
-    TeskarIniLink.SetStringValue(InstallStatus);
+    TeskarIniLink.At("INSTALLING", "STATUS").SetStringValue(InstallStatus);
 
     if (!dos::FileExists(cleanUpProgram)) {
         MessageDlg("Cannot locate QUVZOR.EXE @" + cleanUpProgram, mtError, {mbOK});

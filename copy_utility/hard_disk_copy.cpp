@@ -44,9 +44,7 @@ void TLaunchSite::doHardCopyClick()
 void TLaunchSite::SaveLastInstallPath()
 {
     LastQuvInst = ParentFolder(DestDir);
-    QuvIniFileLink.Section = "PATHS";
-    QuvIniFileLink.Entry = "LastQuvInst";
-    QuvIniFileLink.SetStringValue(LastQuvInst);
+    QuvIniFileLink.At("PATHS", "LastQuvInst").SetStringValue(LastQuvInst);
 }
 
 } // namespace copy_utility

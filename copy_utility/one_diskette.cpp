@@ -47,14 +47,14 @@ DisketteCopyState TLaunchSite::CopyOneDiskette(int number, int total)
     const dos::ScopeExit copyEnded([this] { DisketteCopying = false; });
     const char drive = FloppyDriveBox.Drive();
     const std::string root = dos::RootOf(dos::UpCase(drive));
-    bool whole = CopyImageToDiskette(folder + image, root);
+    bool whole = dos::Succeeds([&] { CopyImageToDiskette(folder + image, root); });
     SetCopyStatus(whole ? CopyStatus::Completed : CopyStatus::IoError);
 
     const std::string setupIni = folder + "SETUP.INI";
     if (dos::SameText(image, UtilityProgram) && !IsMissingOrTooLarge(setupIni, drive)) {
         if (whole)
             SetCopyStatus(CopyStatus::UpdatingDirectory);
-        whole = CopySetupIni(setupIni, root) && whole;
+        whole = dos::Succeeds([&] { CopyImageFile(setupIni, root); }) && whole;
         SetCopyStatus(whole ? CopyStatus::Completed : CopyStatus::IoError);
     }
     return whole ? DisketteCopyState::Done : DisketteCopyState::Failed;
@@ -99,28 +99,13 @@ std::optional<std::int32_t> TLaunchSite::LabelAndMeasure(int number, int total, 
     }
 }
 
-bool TLaunchSite::CopyImageToDiskette(const std::string& source, const std::string& root)
+void TLaunchSite::CopyImageToDiskette(const std::string& source, const std::string& root)
 {
-    try {
-        SetCopyStatus(CopyStatus::CopyingImage);
-        if (UsesXcopy())
-            XcopyFile(source, root + dos::UpperCase(dos::ExtractFileName(source)));
-        else
-            CopyImageFile(source, root);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool TLaunchSite::CopySetupIni(const std::string& source, const std::string& root)
-{
-    try {
+    SetCopyStatus(CopyStatus::CopyingImage);
+    if (UsesXcopy())
+        XcopyFile(source, root + dos::UpperCase(dos::ExtractFileName(source)));
+    else
         CopyImageFile(source, root);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 } // namespace copy_utility

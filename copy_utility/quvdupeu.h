@@ -184,8 +184,7 @@ private:
     DisketteCopyState CopyOneDiskette(int number, int total);
     DisketteCopyState LabelAndCheckSpace(int number, int total, const std::string& source);
     std::optional<std::int32_t> LabelAndMeasure(int number, int total, char drive);
-    bool CopyImageToDiskette(const std::string& source, const std::string& root);
-    bool CopySetupIni(const std::string& source, const std::string& root);
+    void CopyImageToDiskette(const std::string& source, const std::string& root);
 
     // diskette_files.cpp
     static void WriteReadMe(int number, int total, const std::string& courseName, char drive, ui::TMemo& buffer);

@@ -18,9 +18,7 @@ constexpr std::size_t MaxWinTypeLength = 16;
 std::string Read(
     components::TIniFileLink& link, const char* section, const char* entry, std::size_t length = dos::MaxTextLength)
 {
-    link.Section = section;
-    link.Entry = entry;
-    return dos::Cut(link.StringValue(), length);
+    return dos::Cut(link.At(section, entry).StringValue(), length);
 }
 
 std::string ProgramFolder()

@@ -24,17 +24,6 @@ std::string ClassOf(std::int32_t allocationUnit)
     return allocationUnit <= 16 * Kilobyte ? "16" : LargestClass;
 }
 
-template <typename Step>
-bool Succeeds(Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const dos::Exception&) {
-        return false;
-    }
-}
-
 // The state of one check. Space is counted in kilobytes.
 struct Check {
     const dos::TIniFile& ini;
@@ -61,7 +50,7 @@ void Check::Answer(Troomgfrm& window)
 
     EnterUserDirectory();
     if (writeable)
-        Succeeds([&] { sizeLabel = ClassOf(SectorSizeTest(userDirectory, writeable, window)); });
+        dos::Succeeds([&] { sizeLabel = ClassOf(SectorSizeTest(userDirectory, writeable, window)); });
     ini.WriteBool("Results", "WRITEABLE", writeable);
     ini.WriteString("Results", "SectorSize", sizeLabel);
     ini.WriteString("SectorSize", DriveKey(), sizeLabel);
@@ -103,9 +92,9 @@ std::int32_t Check::ReportFreeSpace() const
 
 void Check::EnterUserDirectory()
 {
-    if (Succeeds([this] { dos::ChDir(userDirectory); }))
+    if (dos::Succeeds([this] { dos::ChDir(userDirectory); }))
         return;
-    created = writeable = Succeeds([this] {
+    created = writeable = dos::Succeeds([this] {
         dos::MkDir(userDirectory);
         dos::ChDir(userDirectory);
     });
@@ -114,7 +103,7 @@ void Check::EnterUserDirectory()
 // It is the current folder, and cannot be removed as long as it is.
 void Check::RemoveUserDirectory() const
 {
-    Succeeds([] {
+    dos::Succeeds([] {
         const std::string folder = dos::ExpandFileName(".");
         dos::ChDir("\\");
         dos::RmDir(folder);
@@ -143,7 +132,7 @@ void CheckSpace(Troomgfrm& window)
     if (!OpenSpMgrIni(ini))
         return;
     Check check{*ini};
-    if (!Succeeds([&] { check.Answer(window); }))
+    if (!dos::Succeeds([&] { check.Answer(window); }))
         check.AnswerWithFailure();
 }
 

@@ -17,24 +17,12 @@ constexpr int TestLines = 16;
 
 constexpr std::int64_t LeastFreeBytes = 65536;
 
-bool WriteTestFile(const std::string& path)
+void WriteTestFile(const std::string& path)
 {
-    try {
-        auto file = dos::FileSave::Create(path);
-        for (int line = 0; line < TestLines; ++line)
-            file.Write(TestLine);
-        file.Commit();
-        return true;
-    } catch (const dos::Exception&) {
-        return false;
-    }
-}
-
-void Pause(Troomgfrm& window)
-{
-    window.TotallyPaused.Enable();
-    while (window.TotallyPaused.Enabled() && !ui::Application().Terminated())
-        ui::Application().ProcessMessages();
+    auto file = dos::FileSave::Create(path);
+    for (int line = 0; line < TestLines; ++line)
+        file.Write(TestLine);
+    file.Commit();
 }
 
 std::int64_t PollForChange(char drive, std::int64_t freeBefore, Troomgfrm& window)
@@ -64,11 +52,11 @@ std::int32_t SectorSizeTest(const std::string& directory, bool& writeable, Troom
     const std::int64_t freeBefore = dos::DiskFreeExact(drive);
     if (freeBefore < LeastFreeBytes)
         return NotMeasured;
-    writeable = WriteTestFile(testFile);
+    writeable = dos::Succeeds([&] { WriteTestFile(testFile); });
     if (!writeable)
         return NotMeasured;
 
-    Pause(window);
+    window.TotallyPaused.RunUntilDisabled();
     window.BringToFront();
     return dos::Saturate(freeBefore - PollForChange(drive, freeBefore, window));
 }

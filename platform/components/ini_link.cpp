@@ -17,6 +17,13 @@ TIniFileLink::TIniFileLink(TFileLocation location, std::string iniName, TtpStatu
 {
 }
 
+TIniFileLink& TIniFileLink::At(std::string section, std::string entry)
+{
+    Section = std::move(section);
+    Entry = std::move(entry);
+    return *this;
+}
+
 std::string TIniFileLink::IniFileName() const
 {
     switch (location_) {

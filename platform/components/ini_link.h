@@ -21,6 +21,9 @@ public:
     std::string Section;
     std::string Entry;
 
+    // Sets Section and Entry.
+    TIniFileLink& At(std::string section, std::string entry);
+
     std::string IniFileName() const;
 
     // At most 255 characters.

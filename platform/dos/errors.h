@@ -44,4 +44,16 @@ public:
     explicit EFCreateError(const std::string& path) : Exception("Cannot create file " + path) {}
 };
 
+// Runs a step whose failure needs no explanation. False when it raised.
+template <typename Step>
+bool Succeeds(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace dos

@@ -30,14 +30,6 @@ protected:
     }
 };
 
-QStringList ToScreen(const std::vector<std::string>& items)
-{
-    QStringList shown;
-    for (const std::string& item : items)
-        shown += ui::ToScreen(item);
-    return shown;
-}
-
 } // namespace
 
 void TItemList::SetItems(std::vector<std::string> items)

@@ -65,6 +65,14 @@ QString ToScreen(std::string_view bytes)
     return utf8.hasError() ? FromWindows1252(bytes) : text;
 }
 
+QStringList ToScreen(const std::vector<std::string>& lines)
+{
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown += ToScreen(line);
+    return shown;
+}
+
 QColor ToScreen(TColor color)
 {
     return {color.red, color.green, color.blue};

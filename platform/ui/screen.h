@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
-#include <QString>
+#include <QStringList>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The layer's texts, colours, fonts and pictures in the toolkit's terms. For use inside platform/ui only.
 namespace ui {
@@ -15,6 +17,7 @@ namespace ui {
 // Valid UTF-8 as such, anything else as Windows-1252.
 QString ToScreen(std::string_view bytes);
 
+QStringList ToScreen(const std::vector<std::string>& lines);
 QColor ToScreen(TColor color);
 QFont ToScreen(const TFont& font);
 QPixmap ToScreen(const TPicture& picture);

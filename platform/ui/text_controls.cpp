@@ -100,10 +100,7 @@ void TMemo::ShowVerticalScrollBar()
 void TMemo::SetLines(std::vector<std::string> lines)
 {
     lines_ = std::move(lines);
-    QStringList shown;
-    for (const std::string& line : lines_)
-        shown += ToScreen(line);
-    WidgetOf<QPlainTextEdit>(*this).setPlainText(shown.join('\n'));
+    WidgetOf<QPlainTextEdit>(*this).setPlainText(ToScreen(lines_).join('\n'));
 }
 
 void TMemo::SaveToFile(const std::string& path) const

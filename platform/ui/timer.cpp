@@ -1,6 +1,7 @@
 #include "platform/ui/timer.h"
 
 #include "platform/dos/errors.h"
+#include "platform/ui/application.h"
 #include "platform/ui/peer.h"
 
 #include <QTimer>
@@ -35,6 +36,13 @@ void TTimer::Enable()
 void TTimer::Disable() noexcept
 {
     clock_->stop();
+}
+
+void TTimer::RunUntilDisabled()
+{
+    Enable();
+    while (Enabled() && !Application().Terminated())
+        Application().ProcessMessages();
 }
 
 } // namespace ui

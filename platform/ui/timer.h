@@ -22,6 +22,9 @@ public:
     void Enable();
     void Disable() noexcept;
 
+    // Enables the timer, and processes messages until a handler disables it or the application terminates.
+    void RunUntilDisabled();
+
 private:
     struct Clock;
     std::unique_ptr<Clock> clock_;
