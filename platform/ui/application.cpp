@@ -3,6 +3,7 @@
 #include "platform/dos/program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/held_keys.h"
 #include "platform/ui/peer.h"
 #include "platform/ui/screen.h"
 
@@ -38,6 +39,7 @@ struct TApplication::Toolkit {
     std::array<char*, 2> argv{name.data(), nullptr};
     QApplication application{argc, argv.data()};
     QEventLoop loop;
+    HeldKeyFilter heldKeys;
 };
 
 TApplication::TApplication(std::string title, const TPicture& icon) : title_(std::move(title))
@@ -47,6 +49,7 @@ TApplication::TApplication(std::string title, const TPicture& icon) : title_(std
     toolkit_ = std::make_unique<Toolkit>(title_);
     qInstallMessageHandler(usualHandler);
 
+    toolkit_->application.installEventFilter(&toolkit_->heldKeys);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ToScreen(icon));
     UseClassicLook();

@@ -5,7 +5,6 @@
 #include "platform/ui/peer.h"
 #include "platform/ui/screen.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,22 +58,11 @@ public:
             if (!defaultButton())
                 setDefaultButton(button);
         }
-        QCoreApplication::instance()->installEventFilter(this);
         exec();
         return answer_;
     }
 
 protected:
-    // A key that is still held from the last box, or from the button that opened this one, answers nothing.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-        if (!isKey || !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            return QMessageBox::eventFilter(watched, event);
-        event->accept();
-        return true;
-    }
-
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Escape) {

@@ -29,7 +29,7 @@ protected:
         } else if (event->key() == Qt::Key_Escape) {
             button = FirstButtonThat(&ButtonWidget::answersEscape);
         }
-        if (button && !event->isAutoRepeat())
+        if (button)
             button->click();
         else
             event->ignore();

@@ -91,6 +91,12 @@ def press(title, *keys):
     xdotool("key", *keys)
 
 
+def hold(title, key):
+    """Long enough for the X server to repeat the key some twenty times."""
+    focused(title)
+    xdotool("keydown", key, "sleep", "1.5", "keyup", key)
+
+
 def answer(title, key, meanwhile=lambda: None):
     """Waits for a box, answers it, and waits until it has gone."""
     box = focused(title)

@@ -1,11 +1,12 @@
 """end_to_end.py PROGRAMS: works the built programs with real key presses, and judges by the bytes on disk."""
 
 import hashlib
+import os
 import sys
 import tempfile
 import unittest
 
-from desktop import PATIENCE_SECONDS, SamplePc, answer, desktop, focused, press, wait_for
+from desktop import PATIENCE_SECONDS, SamplePc, answer, desktop, focused, hold, press, wait_for
 
 PROGRAMS = sys.argv.pop(1)
 MAIN_WINDOW = "Office Skills"
@@ -32,10 +33,16 @@ class EndToEnd(unittest.TestCase):
     def start_utility(self):
         return self.enterContext(self.pc.run(self.pc.course / "QUVDUPE.EXE"))
 
-    def make_diskette_set(self):
-        """Leaves the exit confirmation open."""
+    def cleaned_up(self):
+        return b"[office1]" not in (self.pc.windows / "TESKAR/QUVZOR.INI").read_bytes()
+
+    def go_to_diskette_page(self):
         press(MAIN_WINDOW, "alt+n")
         answer("Confirm", "Return")
+
+    def make_diskette_set(self):
+        """Leaves the exit confirmation open."""
+        self.go_to_diskette_page()
         press(MAIN_WINDOW, "alt+s")
         for _ in IMAGES:
             answer("Information", "Return", self.pc.change_diskette)
@@ -63,8 +70,7 @@ class EndToEnd(unittest.TestCase):
         press(MAIN_WINDOW, "alt+x")
         answer("Confirm", "Return")
         self.assertEqual(utility.wait(PATIENCE_SECONDS), 0)
-        status_file = self.pc.windows / "TESKAR/QUVZOR.INI"
-        wait_for("the clean-up", lambda: b"[office1]" not in status_file.read_bytes())
+        wait_for("the clean-up", self.cleaned_up)
 
         expected |= {STORED + image: expected[COURSE + image] for image in IMAGES}
         for name in IMAGES + ["QUVDUPE.EXE", "QUVDUPE.INI", "SETUP.WSE", "SETUP.WSM"]:
@@ -83,13 +89,48 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(found, expected)
 
         self.pc.lay_out()
-        self.assertIn(b"[office1]", status_file.read_bytes())
+        self.assertFalse(self.cleaned_up())
         self.assertLessEqual(set(IMAGES), set(snapshot(self.pc.course)))
 
     def test_a_diskette_set_through_xcopy(self):
         self.pc.use_xcopy()
         self.start_utility()
         self.make_diskette_set()
+
+    def test_a_held_key_does_not_confirm_the_exit(self):
+        for key in ["Return", "KP_Enter", "space", "alt+o"]:
+            self.pc.lay_out()
+            with self.subTest(key), self.pc.run(self.pc.course / "QUVDUPE.EXE") as utility:
+                self.go_to_diskette_page()
+                press(MAIN_WINDOW, "alt+c")
+                hold("Warning", key)
+                self.assertFalse((self.pc.windows / "TESKAR/TESKAR.INI").exists())
+                press("Confirm", key)
+                self.assertEqual(utility.wait(PATIENCE_SECONDS), 0)
+            wait_for("the clean-up", self.cleaned_up)
+            (self.pc.windows / "TESKAR/TESKAR.INI").unlink()
+
+    def test_a_held_key_answers_one_insert_prompt(self):
+        (self.pc.course / "SETUP.EXE").write_bytes(b"leaves room for the next image")
+        self.start_utility()
+        self.go_to_diskette_page()
+        press(MAIN_WINDOW, "alt+s")
+        hold("Information", "Return")
+        self.assertEqual(set(snapshot(self.pc.home / "a")) - {"README.TXT", "OFFICE1.001", "SETUP.EXE"}, set())
+        focused("Information")
+
+    def test_a_held_key_repeats_in_a_list_and_an_edit_but_presses_one_button(self):
+        self.start_utility()
+        press(MAIN_WINDOW, "alt+h", "alt+n")
+        hold(MAIN_WINDOW, "Up")  # two levels, to the root
+        press(MAIN_WINDOW, "Return", "Tab", "Tab", "End")
+        hold(MAIN_WINDOW, "x")
+        hold(MAIN_WINDOW, "Return")
+        destination = wait_for("the destination", lambda: next(self.pc.home.glob("c/OFFICE1XXX*"), None))
+        self.assertEqual(snapshot(destination), {})
+        press(MAIN_WINDOW, "Return")
+        focused("Confirm")
+        self.assertEqual(set(snapshot(destination)), set(IMAGES))
 
     def test_a_space_check(self):
         request = b"[OverRide]\r\nUserDirectory=A:\\USER\r\n[DriveType]\r\nA=F\r\n[Sizes]\r\nCOURSESPACE1=1000000\r\n"
@@ -107,5 +148,7 @@ class EndToEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    # On one core with the X server, the toolkit takes most repeats of a held key for fresh presses.
+    os.sched_setaffinity(0, {max(os.sched_getaffinity(0))})
     with desktop():
         unittest.main()

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -42,16 +41,6 @@ TEST_F(Controls, BoxesOrderTheirButtonsAndAnswerEscapeAndClosing)
         Expect(box.description, CloseBox);
         EXPECT_EQ(MessageDlg("<b>x", box.kind, box.buttons), mbCancel);
     }
-}
-
-TEST_F(Controls, AHeldKeyAnswersNoBox)
-{
-    Expect("Sure?", "Cancel", [] {
-        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, "", true);
-        QApplication::sendEvent(QApplication::activeModalWidget()->focusWidget(), &held);
-        EXPECT_NE(QApplication::activeModalWidget(), nullptr);
-    });
-    EXPECT_EQ(MessageDlg("Sure?", mtConfirmation, {mbOK, mbCancel}), mbCancel);
 }
 
 TEST_F(Controls, AnErrorInAHandlerGivesTheDefaultBoxAndTheProgramGoesOn)
