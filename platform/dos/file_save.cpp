@@ -3,6 +3,7 @@
 #include "platform/dos/errors.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/media.h"
+#include "platform/dos/temporary_names.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -17,18 +18,19 @@
 namespace dos {
 namespace {
 
-// A valid 8.3 name, so that it can be made on any diskette.
-constexpr const char* TemporaryName = "~QUVSAVE.TMP";
-
 // The host takes one large write faster than several small ones.
 constexpr std::size_t SendInterval = std::size_t{64} * 1024;
 
-// Waits for the folder's turn. Whatever bears the temporary name then belongs to no living program.
+// Waits for the folder's turn. Whatever bears a temporary name then belongs to no living program of this PC.
+// No lock reaches another PC: a save of its that is under way loses its file here, and fails.
 Handle ClaimFolder(const std::filesystem::path& hostPath)
 {
     Handle folder(hostPath, O_RDONLY | O_DIRECTORY);
     Checked(TEMP_FAILURE_RETRY(flock(folder.Descriptor(), LOCK_EX)));
-    unlinkat(folder.Descriptor(), TemporaryName, 0);
+    for (const std::string& name : HostNames(hostPath)) {
+        if (IsTemporaryName(name))
+            unlinkat(folder.Descriptor(), name.c_str(), 0);
+    }
     return folder;
 }
 
@@ -66,9 +68,9 @@ FileSave FileSave::Rewrite(const std::string& path)
 void FileSave::ClearAbandoned(const std::string& folder) noexcept
 {
     try {
-        const HostPlace leftOver = Locate(folder + "\\" + TemporaryName);
-        RequireChangeable(leftOver);
-        ClaimFolder(leftOver.path.parent_path());
+        const HostPlace inside = Locate(folder + "\\" + NewTemporaryName());
+        RequireChangeable(inside);
+        ClaimFolder(inside.path.parent_path());
     } catch (const std::exception&) {
         return; // the next save into the folder tries again
     }
@@ -85,10 +87,11 @@ try {
         throw EInOutError(IoError::AccessDenied);
 
     name_ = target.path.filename();
+    temporaryName_ = NewTemporaryName();
     folder_ = ClaimFolder(target.path.parent_path());
     room_ = RoomForFile(*target.drive);
     removable_ = target.drive->type == DriveType::Removable;
-    file_ = Handle(folder_, TemporaryName, O_WRONLY | O_CREAT | O_EXCL);
+    file_ = Handle(folder_, temporaryName_, O_WRONLY | O_CREAT | O_EXCL);
     if (keepsAttributes)
         KeepAttributes(file_, *target.status);
 } catch (const std::runtime_error&) {
@@ -98,7 +101,7 @@ try {
 FileSave::~FileSave()
 {
     if (!inPlace_)
-        unlinkat(folder_.Descriptor(), TemporaryName, 0);
+        unlinkat(folder_.Descriptor(), temporaryName_.c_str(), 0);
 }
 
 void FileSave::Write(std::string_view bytes)
@@ -126,7 +129,7 @@ FileReader FileSave::ReadBack()
     Send();
     file_.Flush();
     posix_fadvise(file_.Descriptor(), 0, 0, POSIX_FADV_DONTNEED);
-    return FileReader(Handle(folder_, TemporaryName, O_RDONLY));
+    return FileReader(Handle(folder_, temporaryName_, O_RDONLY));
 }
 
 void FileSave::Commit()
@@ -135,7 +138,7 @@ void FileSave::Commit()
     file_.Flush();
     file_.Close();
 
-    Checked(renameat(folder_.Descriptor(), TemporaryName, folder_.Descriptor(), name_.c_str()));
+    Checked(renameat(folder_.Descriptor(), temporaryName_.c_str(), folder_.Descriptor(), name_.c_str()));
     inPlace_ = true;
 
     // On FAT the new folder entry receives the file's size and first cluster only when the file is flushed

@@ -13,7 +13,8 @@ namespace dos {
 // puts it in the target's place, so the target is at every moment the old file or the whole new one.
 // Dropping the object without a Commit undoes the save.
 //
-// Saves into one folder take turns, also between programs: a program must not hold two at once.
+// Saves into one folder take turns, also between programs: a program must not hold two at once. Saves from
+// two PCs do not, and one of them may fail.
 // The three ways to begin raise EFCreateError; everything else raises EInOutError.
 class FileSave {
 public:
@@ -51,6 +52,7 @@ private:
     Handle folder_;
     Handle file_;
     std::string name_;
+    std::string temporaryName_;
     std::int64_t room_ = 0;
     std::string unsent_;
     bool removable_ = false;

@@ -1,6 +1,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/file_save.h"
 #include "platform/dos/files.h"
+#include "platform/dos/text.h"
 #include "tests/support/sandbox.h"
 
 #include <sys/stat.h>
@@ -108,6 +109,27 @@ TEST_F(Files, AFileThatChangesWhileItIsReadIsAFailure)
     dos::FileReader reader(R"(D:\FILE)");
     pc.Write("d/FILE", "12");
     EXPECT_EQ(ErrorOf([&] { reader.ReadToEnd(); }), "I/O error 32");
+}
+
+TEST_F(Files, ASaveClearsWhatAKillHasLeftAndNoFileOfTheUsers)
+{
+    std::string temporaryName;
+    {
+        const auto save = dos::FileSave::Create(R"(D:\FILE)");
+        temporaryName = pc.Snapshot("d").begin()->first;
+    }
+    EXPECT_THAT(temporaryName, testing::MatchesRegex(R"([~0-9A-Z]{1,8}\.[0-9A-Z]{1,3})"));
+    std::string lookAlike = temporaryName;
+    lookAlike.back() = lookAlike.back() == '0' ? '1' : '0';
+    const Tree usersFiles{{"d/FILE", "new"}, {"d/~QUARTER.TMP", ""}, {"d/~Q", ""}, {"d/" + lookAlike, ""},
+        {"d/" + temporaryName + "X", ""}};
+    pc.Write(usersFiles);
+    const Tree before = pc.Snapshot();
+
+    // Some drivers list an 8.3 name in lower case.
+    pc.Write({{"d/" + temporaryName, "part"}, {"d/" + dos::LowerCase(temporaryName), "part"}});
+    Save(R"(D:\FILE)", "new");
+    EXPECT_EQ(pc.Snapshot(), before);
 }
 
 TEST_F(Files, ANewFileReplacesALinkAndNotWhatItLeadsTo)

@@ -19,6 +19,7 @@ ssize_t __real_write(int file, const void* bytes, size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_renameat(int folder, const char* name, int newFolder, const char* newName);
+int __real_flock(int file, int operation);
 }
 
 namespace faults {
@@ -127,6 +128,11 @@ int __wrap_renameat(int folder, const char* name, int newFolder, const char* new
     ThePlan().renamedUnflushedFile |= ThePlan().unflushedBytes;
     ThePlan().unflushedRename = true;
     return __real_renameat(folder, name, newFolder, newName);
+}
+
+int __wrap_flock(int file, int operation)
+{
+    return ThePlan().locksDoNothing ? 0 : __real_flock(file, operation);
 }
 
 } // extern "C"

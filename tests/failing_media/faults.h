@@ -21,6 +21,9 @@ struct Plan {
     int point = 0; // counted from 1; the short and corrupting kinds count only writes
     int count = 0;
 
+    // As between two PCs that share a folder.
+    bool locksDoNothing = false;
+
     // What would be lost if the medium were pulled out now.
     bool unflushedBytes = false;
     bool renamedUnflushedFile = false;

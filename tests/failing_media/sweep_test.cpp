@@ -2,6 +2,8 @@
 // work runs in a process of its own, and the whole PC is compared with how it was and how it should become.
 
 #include "cleanup/zorprog.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_save.h"
 #include "space_check/roomgagu.h"
 #include "tests/failing_media/faults.h"
 #include "tests/support/copy_utility_run.h"
@@ -203,7 +205,7 @@ protected:
     void CheckNothingLost(Report report, const Tree& before, Tree now, const Tree& goal) const
     {
         if (report == Killed)
-            std::erase_if(now, [](const auto& file) { return file.first.ends_with("/~QUVSAVE.TMP"); });
+            std::erase_if(now, [](const auto& file) { return file.first.find("/~Q") != std::string::npos; });
         Tree all = before;
         all.insert(now.begin(), now.end());
         for (const auto& [path, ignored] : all) {
@@ -257,6 +259,22 @@ INSTANTIATE_TEST_SUITE_P(FailingMedia, Sweep,
 
 // Only XCOPY reads its copy back.
 INSTANTIATE_TEST_SUITE_P(LyingMedia, Sweep, testing::Values(std::tuple(AllWork()[3], Kind::CorruptSilently)), NameOf);
+
+TEST(SharedFolder, ASaveThatNoLockProtectsPutsOnlyItsOwnBytesInPlace)
+{
+    const Sandbox pc;
+    faults::Share(pc.Host("plan")) = {.locksDoNothing = true};
+    pc.Write("n/OURS", "older");
+    pc.Boot();
+    auto ours = dos::FileSave::Create(R"(N:\OURS)");
+    ours.Write("ours");
+    auto theirs = dos::FileSave::Create(R"(N:\THEIRS)");
+    theirs.Write("theirs");
+
+    const bool saved = dos::Succeeds([&] { ours.Commit(); });
+    EXPECT_EQ(ErrorOf([&] { theirs.Commit(); }), "");
+    EXPECT_EQ(pc.Snapshot("n"), (Tree{{"OURS", saved ? "ours" : "older"}, {"THEIRS", "theirs"}}));
+}
 
 // The space check answers with a failure instead of a box, so it has a sweep of its own.
 TEST(SpaceCheckSweep, EachFailureGetsItsAnswer)
