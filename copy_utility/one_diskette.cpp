@@ -4,6 +4,7 @@
 #include "copy_utility/quvdupeu.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/file_save.h"
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/scope_exit.h"
@@ -28,6 +29,14 @@ bool IsMissingOrTooLarge(const std::string& file, char drive)
         return attributes == -static_cast<int>(dos::IoError::FileNotFound);
     const std::int32_t free = dos::DiskFree(drive);
     return (attributes & dos::faDirectory) != 0 || (free >= 0 && free <= GetFileSize(file));
+}
+
+// False for a drive that cannot be read.
+bool IsAlreadyTooFull(char drive, std::int32_t size)
+{
+    dos::FileSave::ClearAbandoned(dos::RootOf(drive));
+    const std::int32_t free = dos::DiskFree(drive);
+    return free >= 0 && free < size;
 }
 
 } // namespace
@@ -66,11 +75,16 @@ DisketteCopyState TLaunchSite::LabelAndCheckSpace(int number, int total, const s
     for (;;) {
         const char drive = FloppyDriveBox.Drive();
         const std::int32_t size = GetFileSize(source);
-        const std::optional<std::int32_t> free = LabelAndMeasure(number, total, drive);
-        if (!free)
-            return DisketteCopyState::Cancelled;
-        if (size <= *free)
-            return DisketteCopyState::Done;
+        if (IsAlreadyTooFull(drive, size)) {
+            // It may be the diskette that was finished last, which must keep its label.
+            SetCopyStatus(CopyStatus::CheckingSpace);
+        } else {
+            const std::optional<std::int32_t> free = LabelAndMeasure(number, total, drive);
+            if (!free)
+                return DisketteCopyState::Cancelled;
+            if (size <= *free)
+                return DisketteCopyState::Done;
+        }
         if (!UserRetries(std::string("The diskette in drive ") + drive + " does not have enough space."
                 + "  This diskette may already have files on it."
                 + " The drive must be 3.5 inch format with a capacity of at least 1.44 MB."))

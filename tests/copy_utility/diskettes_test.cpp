@@ -245,6 +245,23 @@ TEST_F(Diskettes, TheImageMustFitBesideWhatIsOnTheDiskette)
     EXPECT_EQ(pc.Snapshot("a"), Diskette(2, "SETUP.W02"));
 }
 
+TEST_F(Diskettes, AFinishedDisketteThatIsLeftInIsNotRelabelled)
+{
+    pc.Write("machine.ini", StandardMachine + "[B]\nPath=b\nType=removable\nCapacity=32768\n");
+    // What a killed copy has left must not make a diskette too full.
+    pc.WriteSparse("b/~QUVSAVE.TMP", 20'000);
+    Open();
+    ChooseDrive("FloppyDriveBox", 'b');
+    ExpectPrompt(1);
+    ExpectPrompt(2);
+    Expect("The diskette in drive b does not have enough space.", "Retry");
+    Expect("The diskette in drive b does not have enough space.", "Cancel");
+    ExpectCancellation();
+    Click("doStartFloppyCopy");
+    EXPECT_EQ(pc.Snapshot("b"), Diskette(1, "SETUP.EXE"));
+    EXPECT_EQ(pc.Snapshot("a"), Tree{});
+}
+
 TEST_F(Diskettes, TheUtilityDisketteFailsWithEitherOfItsFiles)
 {
     for (const std::string blocked : {"a/SETUP.INI", "a/QUVUTIL.EXE"}) {
