@@ -43,7 +43,7 @@ bool HasAttributes(const std::string& path, std::uint16_t mask)
 std::int32_t GetFileSize(const std::string& name)
 {
     const auto entry = dos::FindFirst(name);
-    return entry ? entry->size : -1;
+    return entry ? dos::Saturate(entry->size) : -1;
 }
 
 std::int32_t TotalSize(const std::string& folder, const std::vector<std::string>& names)

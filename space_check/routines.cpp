@@ -42,9 +42,9 @@ dos::DriveType GetTypeOFDrive(char drive)
     return Protected("GetTypeOFDrive failed", dos::DriveType::None, [&] { return dos::GetDriveType(drive); });
 }
 
-std::int32_t GetFileSize(const std::string& name)
+std::int64_t GetFileSize(const std::string& name)
 {
-    return Protected("GetFileSize failed", -1, [&] {
+    return Protected("GetFileSize failed", std::int64_t{-1}, [&] {
         const auto entry = dos::FindFirst(name);
         return entry ? entry->size : -1;
     });

@@ -18,6 +18,6 @@ bool OpenSpMgrIni(std::optional<dos::TIniFile>& ini);
 dos::DriveType GetTypeOFDrive(char drive);
 
 // -1 when no file matches.
-std::int32_t GetFileSize(const std::string& name);
+std::int64_t GetFileSize(const std::string& name);
 
 } // namespace space_check

@@ -4,7 +4,6 @@
 #include "platform/dos/handle.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/media.h"
-#include "platform/dos/numbers.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/text.h"
 
@@ -31,7 +30,7 @@ std::optional<FolderEntry> EntryOf(const HostPlace& place)
         entry.attributes |= faReadOnly;
     entry.attributes |= HiddenBit(entry.name);
     if (place.IsFile())
-        entry.size = Saturate(place.status->st_size);
+        entry.size = place.status->st_size;
     return entry;
 }
 

@@ -17,7 +17,7 @@ inline constexpr int faArchive = 32;
 struct FolderEntry {
     std::string name;
     int attributes = 0;
-    std::int32_t size = 0; // saturates; 0 for a folder
+    std::int64_t size = 0; // 0 for a folder
 };
 
 // The attribute bits, or the negated IoError when the query fails.

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(SpaceCheck, Requests, testing::ValuesIn(std::vector<Req
     {"RootSpaceAndExtraFile", Megabyte + "512",
         OnDriveD + Sizes + "[Settings]\nEXINSTALL=no\nADDINGTOSUITE=Yes\nOHNAME=C:\\EXTRA\n",
         "1024", "D", 1, 1, 1 + 100 + 2, 1, true},
+    {"ExtraFileBeyond32Bits", "Capacity=3000000000", OnDriveD + "[Settings]\nOHNAME=C:\\HUGE\n",
+        "2097151", "D", 1, 1, 9765625, 0, false},
     {"NoRootSpaceWhenInstalled", Megabyte + "512",
         OnDriveD + Sizes + "[Settings]\nEXINSTALL=\nADDINGTOSUITE=Yes\nOHNAME=C:\\MISSING\n",
         "1024", "D", 1, 1, 1, 1, true},
@@ -90,6 +92,7 @@ TEST_P(Requests, AreAnsweredInTheirFile)
     const Request& request = GetParam();
     DescribeDriveD(request.drive);
     pc.Write({{RequestFile, request.text}, {"c/EXTRA", std::string(3071, 'x')}});
+    pc.WriteSparse("c/HUGE", 10'000'000'000);
     EXPECT_EQ(pc.Run("ROOMGAGE").exitCode, 0);
     EXPECT_EQ(pc.Read(RequestFile), request.text + AnswerTo(request));
     EXPECT_EQ(pc.Snapshot("d"), (request.directoryStays ? Tree{{"USER/", ""}} : Tree{}));
