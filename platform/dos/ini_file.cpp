@@ -31,13 +31,6 @@ std::int64_t TIniFile::ReadInteger(std::string_view section, std::string_view ke
     return ParseInteger(ReadString(section, key, "")).value_or(fallback);
 }
 
-std::vector<IniEntry> TIniFile::ReadSectionValues(std::string_view section) const
-{
-    std::vector<IniEntry> entries = Load().Entries(section);
-    std::erase_if(entries, [](const IniEntry& entry) { return entry.value.empty(); });
-    return entries;
-}
-
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const
 {
     Change([&](IniText& text) { text.SetValue(section, key, value); });
@@ -51,11 +44,6 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, std:
 void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) const
 {
     WriteString(section, key, value ? "1" : "0");
-}
-
-void TIniFile::ReplaceSection(std::string_view section, const std::vector<IniEntry>& entries) const
-{
-    Change([&](IniText& text) { text.SetEntries(section, entries); });
 }
 
 void TIniFile::EraseSection(std::string_view section) const

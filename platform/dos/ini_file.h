@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace dos {
 
@@ -27,20 +26,17 @@ public:
     // The fallback also stands for a value that is no number.
     std::int64_t ReadInteger(std::string_view section, std::string_view key, std::int64_t fallback) const;
 
-    // In file order, without the entries whose value is empty.
-    std::vector<IniEntry> ReadSectionValues(std::string_view section) const;
-
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     void WriteInteger(std::string_view section, std::string_view key, std::int64_t value) const;
     void WriteBool(std::string_view section, std::string_view key, bool value) const;
-    void ReplaceSection(std::string_view section, const std::vector<IniEntry>& entries) const;
 
     // A section that is not there is no failure.
     void EraseSection(std::string_view section) const;
 
-private:
+    // Reads, edits and replaces the file in one step: no other program of this PC comes between.
     void Change(const std::function<void(IniText&)>& edit) const;
 
+private:
     std::string fileName_;
 };
 

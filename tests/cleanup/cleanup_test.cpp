@@ -1,6 +1,9 @@
 #include "cleanup/course_stack.h"
 #include "cleanup/zorprog.h"
+#include "platform/dos/file_save.h"
 #include "tests/support/copy_utility_run.h"
+
+#include <future>
 
 namespace {
 
@@ -142,6 +145,23 @@ TEST_F(CleanUp, TheStackKeepsEveryOtherCourse)
         cleanup::RemoveFromStack(dos::TIniFile("D:\\Z.INI"), "c1");
         EXPECT_EQ(pc.Read("d/Z.INI"), "[STACK]\r\n" + entries);
     }
+}
+
+TEST_F(CleanUp, TheStackKeepsWhatAnotherProgramIsJustSaving)
+{
+    using namespace std::chrono_literals;
+    pc.Boot();
+    pc.Write("d/Z.INI", "[STACK]\r\nCOUNT=3\r\nAE1=a\r\nAE2=b\r\nAE3=c\r\n");
+    std::future<void> removal;
+    {
+        auto other = dos::FileSave::Rewrite("D:\\Z.INI");
+        removal = std::async(std::launch::async, [] { cleanup::RemoveFromStack(dos::TIniFile("D:\\Z.INI"), "b"); });
+        EXPECT_EQ(removal.wait_for(500ms), std::future_status::timeout);
+        other.Write("[STACK]\r\nCOUNT=2\r\nAE1=b\r\nAE2=c\r\n");
+        other.Commit();
+    }
+    removal.get();
+    EXPECT_EQ(pc.Read("d/Z.INI"), "[STACK]\r\nCOUNT=1\r\nAE1=c\r\n");
 }
 
 TEST_F(CleanUp, ARefusedWriteIsShownAndEndsTheProgramOnlyAtTheFinish)

@@ -62,7 +62,7 @@ TEST_F(Ini, AWriteChangesOnlyItsOwnEntry)
 TEST_F(Ini, SectionsAreReplacedAndErasedWithoutTheirComments)
 {
     pc.Write("d/T.INI", "[a]\nx=1\n; note\ny=2\n[b]\nx=1\n; about c\n[c]\nx=1\n[B]\nx=2");
-    ini.ReplaceSection("A", {{"z", "3"}});
+    ini.Change([](dos::IniText& text) { text.SetEntries("A", {{"z", "3"}}); });
     ini.EraseSection("b");
     EXPECT_EQ(pc.Read("d/T.INI"), "[a]\nz=3\r\n; note\n; about c\n[c]\nx=1\n");
 }
