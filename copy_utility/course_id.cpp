@@ -7,8 +7,8 @@ namespace copy_utility {
 
 bool IsCourseId(const std::string& text)
 {
-    const std::string section = dos::UpperCase(dos::Trim(text));
-    return dos::IsValidName(text) && text.size() <= dos::MaxTextLength && !section.empty() && section != "STACK"
+    const std::string section = dos::UpperCase(text);
+    return dos::IsValidName(text) && text.size() <= dos::MaxTextLength && dos::Trim(text) == text && section != "STACK"
         && section != "QUVZOR";
 }
 

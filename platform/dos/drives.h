@@ -28,6 +28,7 @@ std::string GetDir(char drive);
 void ChDir(std::string_view path);
 
 // The full path in upper case, without "." and ".." and without a final backslash except on a root.
+// Raises EInOutError for a path that lies on no drive.
 std::string ExpandFileName(std::string_view path);
 
 } // namespace dos

@@ -31,6 +31,8 @@ CurrentFolders& Current()
 
 FullPath Complete(std::string_view path)
 {
+    if (path.starts_with(R"(\\)"))
+        throw EInOutError(IoError::InvalidDrive);
     FullPath full;
     full.drive = Current().drive;
     if (HasDrive(path)) {

@@ -29,6 +29,7 @@ struct CurrentFolders {
 CurrentFolders& Current();
 
 // Takes the path against the current drive and folder, and works out "." and "..".
+// Raises EInOutError for a path that begins with two backslashes: it names a server, and lies on no drive.
 FullPath Complete(std::string_view path);
 
 // Where a file or folder lies on the host, or would lie if it were made.

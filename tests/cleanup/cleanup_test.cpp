@@ -104,6 +104,17 @@ TEST_F(CleanUp, TheInstallerAndTheOhLocFileGoOnlyFromANamedFixedDrive)
         EXPECT_TRUE(pc.Exists(path)) << path;
 }
 
+TEST_F(CleanUp, NothingGoesForAKeyThatNamesNoPlaceOnThisPc)
+{
+    LayOutImages("c/srv/lib/TEMP/c1/");
+    pc.Write({{"c/QUV/SETUP.INI", ""}, {"c/srv/tmp/QUV/SETUP.INI", ""}});
+    const Tree before = pc.Snapshot("c/srv");
+    for (const std::string temp : {"", R"(\\srv\tmp)"})
+        Run("OHTYPE=DISKETTE\nREZERO=\\\\srv\\lib\nTEMP=" + temp);
+    EXPECT_EQ(pc.Snapshot("c/srv"), before);
+    EXPECT_TRUE(pc.Exists("c/QUV/SETUP.INI"));
+}
+
 TEST_F(CleanUp, TheFirstArgumentIsTheWholeCourseId)
 {
     LayOutImages("d/TEMP/my/");
@@ -123,7 +134,7 @@ TEST_F(CleanUp, NothingChangesWithoutAPlainCourseIdOrAStatusFile)
         return pc.Run("QUVZOR", arguments).exitCode == 0 && pc.Snapshot() == before;
     };
     EXPECT_TRUE(changesNothing({"c1"}));
-    for (const std::string id : {"", ".", "..", "a/..", "a\\..", "d:", "stack", "Stack ", "QUVZOR"}) {
+    for (const std::string id : {"", ".", "..", "a/..", "a\\..", "d:", "stack", "Stack ", "QUVZOR", "c1 ", " c1"}) {
         pc.Write(StatusFile, "[" + id + "]\nREZERO=D:\\\nOHTYPE=DISKETTE\n");
         EXPECT_TRUE(changesNothing({id})) << id;
     }
