@@ -44,7 +44,9 @@ bool IsOnFat(const Handle& folder)
 // Not every medium has owners and permissions, so a refusal is no failure.
 void KeepAttributes(const Handle& file, const struct stat& older)
 {
-    std::ignore = fchown(file.Descriptor(), older.st_uid, older.st_gid);
+    // Only root may give a file away, but every member of its group may keep that.
+    if (fchown(file.Descriptor(), older.st_uid, older.st_gid) != 0)
+        std::ignore = fchown(file.Descriptor(), static_cast<uid_t>(-1), older.st_gid);
     fchmod(file.Descriptor(), older.st_mode & ACCESSPERMS);
 }
 

@@ -2,6 +2,10 @@
 #include "platform/dos/windows_facts.h"
 #include "tests/support/sandbox.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <limits>
 
 namespace {
@@ -86,6 +90,27 @@ TEST_F(Ini, AFileKeepsItsPermissionsAndLinks)
     ini.WriteBool("s", "k", true);
     EXPECT_EQ(pc.Read("n/real.ini"), "[s]\r\nk=1\r\n");
     EXPECT_EQ(fs::status(pc.Host("n/real.ini")).permissions(), onlyOwner);
+}
+
+TEST_F(Ini, AFileKeepsItsGroupWhenAMemberSavesIt)
+{
+    constexpr uid_t Owner = 60'001;
+    constexpr uid_t Member = 60'002;
+    constexpr gid_t Group = 60'003;
+    pc.Write("d/T.INI");
+    if (chown(pc.Host("d/T.INI").c_str(), Owner, Group) != 0)
+        GTEST_SKIP() << "this user may not act as another";
+    for (const char* path : {".", "d", "d/T.INI"})
+        fs::permissions(pc.Host(path), fs::perms::all);
+
+    const auto saveAsMember = [&] {
+        const bool isMember = setgroups(1, &Group) == 0 && setuid(Member) == 0;
+        _exit(isMember && ErrorOf([&] { ini.WriteBool("s", "k", true); }).empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsMember(), testing::ExitedWithCode(0), "");
+    struct stat status {};
+    ASSERT_EQ(stat(pc.Host("d/T.INI").c_str(), &status), 0);
+    EXPECT_EQ(status.st_gid, Group);
 }
 
 TEST_F(Ini, TheShortDateFollowsTheRegionalSettings)
