@@ -96,7 +96,7 @@ std::optional<FullPath> DrivePathOf(const fs::path& hostPath)
     for (const auto& [letter, drive] : TheMachine().drives) {
         const fs::path root = fs::canonical(drive.root, error);
         const auto [restOfRoot, rest] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-        if (error || restOfRoot != root.end())
+        if (error || restOfRoot != root.end() || !fs::is_directory(root, error))
             continue;
         FullPath path{letter, {rest, real.end()}};
         if (std::ranges::all_of(path.levels, IsValidName) && (!nearest || path.levels.size() < nearest->levels.size()))

@@ -64,6 +64,8 @@ Drive ReadDrive(const IniText& ini, const std::string& section, const fs::path& 
     const std::string path = ini.Value(section, "Path").value_or("");
     if (path.empty())
         throw Exception("[" + section + "] needs a Path, the folder of the drive's root");
+    if (path.find('\0') != std::string::npos)
+        throw Exception("[" + section + "] Path must not hold a NUL byte");
     Drive drive;
     drive.root = home / path;
     drive.type = ReadType(ini, section);

@@ -17,6 +17,7 @@ TEST_F(Programs, ABrokenMachineStopsThemWithOneLine)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"[C]\nType=fixed", R"(\[C\] needs a Path)"},
+        {std::string("[C]\nCapacity=9999\nPath=c") + '\0', R"(\[C\] Path)"},
         {"[C]\nPath=c\nType=tape", R"(\[C\] Type)"},
         {"[C]\nPath=c\nCapacity=0", R"(\[C\] Capacity)"},
         {"[C]\nPath=c\nClusterSize=big", R"(\[C\] ClusterSize)"},
@@ -61,6 +62,14 @@ TEST_F(Programs, TheyKnowTheirOwnPathAndFirstFolder)
     pc.Boot("cellar/X");
     EXPECT_EQ(dos::ParamStr(0), R"(C:\WINDOWS\X)");
     EXPECT_EQ(dos::ExpandFileName("."), R"(C:\WINDOWS)");
+}
+
+TEST_F(Programs, ADriveWhosePathIsTheirOwnFileIsNotReady)
+{
+    pc.Write({{"machine.ini", "[C]\nPath=c\n[D]\nPath=c/X.EXE\n"}, {"c/X.EXE", ""}});
+    pc.Boot("c/X.EXE");
+    EXPECT_EQ(dos::ParamStr(0), R"(C:\X.EXE)");
+    EXPECT_EQ(ErrorOf([] { dos::ChDir("D:\\"); }), "I/O error 21");
 }
 
 TEST_F(Programs, OneStartsAnotherWithoutAShell)
