@@ -29,7 +29,7 @@ std::optional<FolderEntry> EntryOf(const HostPlace& place)
     if (place.IsReadOnly())
         entry.attributes |= faReadOnly;
     entry.attributes |= HiddenBit(entry.name);
-    if (place.IsFile())
+    if (place.IsFile() && !place.IsLinkToNowhere())
         entry.size = place.status->st_size;
     return entry;
 }

@@ -23,7 +23,8 @@ struct FolderEntry {
 // The attribute bits, or the negated IoError when the query fails.
 int FileGetAttr(std::string_view path);
 
-// True for a normal or read-only file; false for a hidden file, a folder, or a path that cannot be searched.
+// True for a normal or read-only file, and for a link whose target is away; false for a hidden file, a folder,
+// or a path that cannot be searched.
 bool FileExists(std::string_view path);
 
 // The first entry of any kind that matches the path, whose last name may be a pattern. Never raises.

@@ -15,6 +15,19 @@ namespace dos {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// As HostStatus, but a link that cannot be followed gives its own status.
+std::optional<struct stat> EntryStatus(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 || lstat(path.c_str(), &status) == 0)
+        return status;
+    return HostStatus(path);
+}
+
+} // namespace
+
 std::string FullPath::Text() const
 {
     std::string text = RootOf(drive);
@@ -60,7 +73,7 @@ HostPlace Locate(const FullPath& path)
         if (!place.IsFolder() || !IsValidName(level))
             throw EInOutError(IoError::PathNotFound);
         place.path = FindName(place.path, level).value_or(place.path / UpperCase(level));
-        place.status = HostStatus(place.path);
+        place.status = &level == &path.levels.back() ? EntryStatus(place.path) : HostStatus(place.path);
     }
     return place;
 }
@@ -107,7 +120,7 @@ std::optional<FullPath> DrivePathOf(const fs::path& hostPath)
 
 std::optional<fs::path> FindName(const fs::path& folder, const std::string& name)
 {
-    if (HostStatus(folder / name))
+    if (EntryStatus(folder / name))
         return folder / name;
     std::vector<std::string> matches = HostNames(folder);
     std::erase_if(matches, [&](const std::string& candidate) { return !SameText(candidate, name); });

@@ -38,7 +38,9 @@ struct HostPlace {
     std::filesystem::path path;
     std::optional<struct stat> status;
 
-    bool IsFile() const { return status && S_ISREG(status->st_mode); }
+    // A link whose target is away is a file that cannot be read, not a missing one. The status is the link's own.
+    bool IsLinkToNowhere() const { return status && S_ISLNK(status->st_mode); }
+    bool IsFile() const { return IsLinkToNowhere() || (status && S_ISREG(status->st_mode)); }
     bool IsFolder() const { return status && S_ISDIR(status->st_mode); }
     bool IsReadOnly() const { return status && (status->st_mode & S_IWUSR) == 0; }
 };

@@ -11,11 +11,12 @@ namespace dos {
 
 IniText TIniFile::Load() const
 {
+    HostPlace place;
     try {
-        const HostPlace place = Locate(fileName_);
+        place = Locate(fileName_);
         return place.status ? IniText(FileReader::OnHost(place.path).ReadToEnd()) : IniText();
     } catch (const EInOutError& error) {
-        if (error.ErrorCode() == IoError::PathNotFound)
+        if (!place.status && error.ErrorCode() == IoError::PathNotFound)
             return IniText();
         throw EFOpenError(fileName_);
     }

@@ -279,6 +279,22 @@ TEST_F(Diskettes, TheUtilityDisketteFailsWithEitherOfItsFiles)
     }
 }
 
+TEST_F(Diskettes, TheUtilityDisketteFailsWhenEitherFileIsALinkWhoseTargetIsAway)
+{
+    for (const std::string name : {"QUVUTIL.EXE", "SETUP.INI"}) {
+        pc.Remove("d/C1");
+        pc.Write({{Course + "QUVDUPE.INI", "[Parameters]\nImages=D:\\C1\\"}, {"d/C1/SETUP.EXE", ""},
+            {"d/C1/SETUP.W02", ""}, {"d/C1/QUVUTIL.EXE", ""}});
+        pc.Remove("d/C1/" + name);
+        std::filesystem::create_symlink(pc.Host("n/away"), pc.Host("d/C1/" + name));
+        Open();
+        ASSERT_THAT(LinesOf("FloppyList"), testing::Contains("quvutil.exe"));
+        SelectForRecopy("quvutil.exe", 3);
+        ExpectFailure();
+        Click("doStartFloppyCopy");
+    }
+}
+
 TEST_F(Diskettes, ASetupIniThatDoesNotFitIsSkipped)
 {
     pc.WriteSparse(Course + "setup.ini", 1'457'664 - 3 * 512);

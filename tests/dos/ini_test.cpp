@@ -92,6 +92,17 @@ TEST_F(Ini, AFileKeepsItsPermissionsAndLinks)
     EXPECT_EQ(fs::status(pc.Host("n/real.ini")).permissions(), onlyOwner);
 }
 
+TEST_F(Ini, ALinkWhoseTargetIsAwayIsNeitherEmptyNorReplaced)
+{
+    for (const char* target : {"../n/away.ini", "t.ini"}) {
+        pc.Remove("d/t.ini");
+        fs::create_symlink(target, pc.Host("d/t.ini"));
+        EXPECT_EQ(ErrorOf([&] { ini.Load(); }), R"(Cannot open file D:\T.INI)");
+        EXPECT_EQ(ErrorOf([&] { ini.WriteBool("s", "k", true); }), R"(Unable to write to D:\T.INI)");
+        EXPECT_TRUE(fs::is_symlink(pc.Host("d/t.ini")));
+    }
+}
+
 TEST_F(Ini, AFileKeepsItsGroupWhenAMemberSavesIt)
 {
     constexpr uid_t Owner = 60'001;
