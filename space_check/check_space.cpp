@@ -65,6 +65,9 @@ void Check::Answer(Troomgfrm& window)
 
 void Check::AnswerWithFailure() const
 {
+    // On a full drive the next entries may find no room, and an older yes must not outlast them.
+    if (ini.ReadInteger("Results", "FoundSpace", 0) != 0)
+        ini.WriteBool("Results", "FoundSpace", false);
     ini.WriteString("SectorSize", DriveKey(), LargestClass);
     ini.WriteString("OverRide", "SectorSize", sizeLabel);
     ini.WriteBool("Results", "WRITEABLE", writeable);

@@ -31,7 +31,8 @@ bool OpenSpMgrIni(std::optional<dos::TIniFile>& ini)
     return Protected("OpenSpMgrIni failed", false, [&] {
         const std::string path = dos::AddBackslash(GetWinDir()) + "quvSpMgr.ini";
         return dos::FileExists(path) && Protected("Could not open " + path, false, [&] {
-            ini.emplace(path);
+            // A full disk is what this program is asked about, so it must be able to answer on one.
+            ini.emplace(path, dos::TIniFile::WhenFull::Overwrite);
             return true;
         });
     });

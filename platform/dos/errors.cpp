@@ -20,4 +20,10 @@ std::string MessageFor(IoError code)
 
 EInOutError::EInOutError(IoError code) : Exception(MessageFor(code)), code_(code) {}
 
+bool IsDiskFull(const std::exception& error)
+{
+    const auto* const ioError = dynamic_cast<const EInOutError*>(&error);
+    return ioError && ioError->ErrorCode() == IoError::DiskFull;
+}
+
 } // namespace dos

@@ -44,6 +44,8 @@ public:
     explicit EFCreateError(const std::string& path) : Exception("Cannot create file " + path) {}
 };
 
+bool IsDiskFull(const std::exception& error);
+
 // Runs a step whose failure needs no explanation. False when it raised.
 template <typename Step>
 bool Succeeds(Step step)

@@ -50,6 +50,24 @@ void KeepAttributes(const Handle& file, const struct stat& older)
     fchmod(file.Descriptor(), older.st_mode & ACCESSPERMS);
 }
 
+// Makes sure of the room for so many bytes. When there is none, it raises and leaves the file as it was.
+void PadWithEmptyLines(const Handle& file, off_t size, const Drive& drive)
+{
+    const off_t oldSize = Checked(lseek(file.Descriptor(), 0, SEEK_END));
+    if (size <= oldSize)
+        return;
+    const std::int64_t held = (oldSize + drive.clusterSize - 1) / drive.clusterSize * drive.clusterSize;
+    if (size - held > RoomForFile(drive))
+        throw EInOutError(IoError::DiskFull);
+    try {
+        file.Write(std::string(static_cast<std::size_t>(size - oldSize), '\n'));
+        file.Flush();
+    } catch (const EInOutError&) {
+        std::ignore = ftruncate(file.Descriptor(), oldSize);
+        throw;
+    }
+}
+
 } // namespace
 
 FileSave FileSave::Create(const std::string& path)
@@ -65,6 +83,26 @@ FileSave FileSave::CopyOf(const FileReader& source, const std::string& path)
 FileSave FileSave::Rewrite(const std::string& path)
 {
     return {path, Attributes::Kept, nullptr};
+}
+
+void FileSave::OverwriteText(const std::string& path, const std::function<std::string()>& newText)
+{
+    HostPlace target = Locate(path);
+    target.path = std::filesystem::canonical(target.path);
+    RequireChangeable(target);
+    const Handle folder = ClaimFolder(target.path.parent_path());
+    std::string text = newText();
+    const off_t size = std::ssize(text);
+
+    Handle file(target.path, O_WRONLY);
+    PadWithEmptyLines(file, size, *target.drive);
+    // The end of a longer text must not pass for an entry until it is cut off.
+    text.resize(static_cast<std::size_t>(Checked(lseek(file.Descriptor(), 0, SEEK_END))), '\n');
+    Checked(lseek(file.Descriptor(), 0, SEEK_SET));
+    file.Write(text);
+    Checked(ftruncate(file.Descriptor(), size));
+    file.Flush();
+    file.Close();
 }
 
 void FileSave::ClearAbandoned(const std::string& folder) noexcept
@@ -96,7 +134,9 @@ try {
     file_ = Handle(folder_, temporaryName_, O_WRONLY | O_CREAT | O_EXCL);
     if (keepsAttributes)
         KeepAttributes(file_, *target.status);
-} catch (const std::runtime_error&) {
+} catch (const std::runtime_error& error) {
+    if (attributes == Attributes::Kept && IsDiskFull(error))
+        throw;
     throw EFCreateError(path);
 }
 

@@ -55,15 +55,20 @@ void TIniFile::EraseSection(std::string_view section) const
 
 void TIniFile::Change(const std::function<void(IniText&)>& edit) const
 {
+    const auto newText = [&] {
+        IniText text = Load();
+        edit(text);
+        return text.Bytes();
+    };
     try {
         // The save begins before the read, so that no other program's change can come between the two.
         FileSave save = FileSave::Rewrite(fileName_);
-        IniText text = Load();
-        edit(text);
-        save.Write(text.Bytes());
+        save.Write(newText());
         save.Commit();
-    } catch (const Exception&) {
-        throw Exception("Unable to write to " + fileName_);
+    } catch (const Exception& error) {
+        const bool mayOverwrite = whenFull_ == WhenFull::Overwrite && IsDiskFull(error);
+        if (!mayOverwrite || !Succeeds([&] { FileSave::OverwriteText(fileName_, newText); }))
+            throw Exception("Unable to write to " + fileName_);
     }
 }
 

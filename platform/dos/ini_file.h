@@ -15,7 +15,13 @@ namespace dos {
 // A refused change raises an Exception with the message "Unable to write to" and the path.
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+    // What becomes of a change when the drive has no room for the replacement. Overwriting is not one step.
+    enum class WhenFull { Refuse, Overwrite };
+
+    explicit TIniFile(std::string fileName, WhenFull whenFull = WhenFull::Refuse)
+        : fileName_(std::move(fileName)), whenFull_(whenFull)
+    {
+    }
 
     // The file as it is now, for several reads in a row or for values of any length.
     IniText Load() const;
@@ -38,6 +44,7 @@ public:
 
 private:
     std::string fileName_;
+    WhenFull whenFull_;
 };
 
 } // namespace dos

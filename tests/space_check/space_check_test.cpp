@@ -1,3 +1,4 @@
+#include "platform/dos/ini_file.h"
 #include "platform/ui/application.h"
 #include "space_check/roomgagu.h"
 #include "space_check/sector_size.h"
@@ -45,6 +46,17 @@ std::string AnswerTo(const Request& request)
 class SpaceCheck : public testing::Test {
 protected:
     void DescribeDriveD(const std::string& keys) { pc.Write("machine.ini", "[C]\nPath=c\n[D]\nPath=d\n" + keys); }
+
+    void ExpectARefusedAnswer()
+    {
+        pc.Boot();
+        ui::TApplication application("ROOMGAGE");
+        User user;
+        user.Expect(R"(ROOMGAGE: Unable to write to C:\WINDOWS\quvSpMgr.ini. [OK])", "OK");
+        space_check::Troomgfrm window;
+        application.CreateForm(window);
+        application.Run();
+    }
 
     Sandbox pc;
 };
@@ -118,6 +130,55 @@ TEST_F(SpaceCheck, ADirectoryThatWasThereStaysAndMayBeReadOnly)
     EXPECT_THAT(pc.Read(RequestFile), HasSubstr("WRITEABLE=0\r\nSectorSize=32\r\nSpaceNeeded=0\r\nFoundSpace=1"));
 }
 
+// The Windows drive itself is full: in a folder that stands in for a medium, or on a real file system.
+class FullDrive : public SpaceCheck, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (std::string(GetParam()) == "Capacity") {
+            pc.Write("machine.ini", "[C]\nPath=c\nCapacity=8192\nClusterSize=4096\n");
+            return;
+        }
+        if (!UsePrivateMounts())
+            GTEST_SKIP() << "this user may not mount";
+        // With "NoEntry" not even an empty file can be made.
+        const char* const options = std::string(GetParam()) == "NoEntry" ? "size=1,nr_inodes=3" : "size=1";
+        ASSERT_EQ(mount("disk", pc.Host("c").c_str(), "tmpfs", 0, options), 0);
+        unit = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    void TearDown() override { umount(pc.Host("c").c_str()); }
+
+    std::size_t unit = 4096;
+    const std::string request = "[Results]\nSectorSize=16384\nFoundSpace=1\n[OverRide]\nUserDirectory=C:\\\n" + Sizes;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    SpaceCheck, FullDrive, testing::Values("Capacity", "NoBlock", "NoEntry"), [](auto i) { return i.param; });
+
+TEST_P(FullDrive, TheAnswerGoesIntoTheRoomThatTheRequestHolds)
+{
+    pc.Write(RequestFile, request);
+    EXPECT_EQ(pc.Run("ROOMGAGE").exitCode, 0);
+    EXPECT_EQ(pc.Snapshot("c/WINDOWS"),
+        (Tree{{"quvspmgr.ini",
+            "[Results]\nSectorSize=32\nFoundSpace=0\nWRITEABLE=1\r\nSpaceNeeded=32\r\n[OverRide]\nUserDirectory=C:\\\n"
+                + Sizes + "[SectorSize]\r\nC=32\r\n"}}));
+
+    pc.Boot();
+    EXPECT_NE(ErrorOf([] { dos::TIniFile(R"(C:\WINDOWS\QUVSPMGR.INI)").WriteBool("Results", "FoundSpace", true); }), "")
+        << "nothing but the answer may be written in place";
+}
+
+TEST_P(FullDrive, AnAnswerThatDoesNotFitSpoilsNothingAndLeavesNoOlderYes)
+{
+    std::string text = request + std::string(unit - request.size() - 5, ';');
+    pc.Write(RequestFile, text);
+    ExpectARefusedAnswer();
+    text[text.find("FoundSpace=") + 11] = '0';
+    EXPECT_EQ(pc.Read(RequestFile), text);
+}
+
 TEST_F(SpaceCheck, ARealFileSystemIsMeasured)
 {
     if (!UsePrivateMounts())
@@ -150,13 +211,7 @@ TEST_F(SpaceCheck, AnAnswerThatCannotBeWrittenIsShownAndTheProgramEnds)
 {
     pc.Write(RequestFile, OnDriveD);
     pc.SetReadOnly(RequestFile);
-    pc.Boot();
-    ui::TApplication application("ROOMGAGE");
-    User user;
-    user.Expect(R"(ROOMGAGE: Unable to write to C:\WINDOWS\quvSpMgr.ini. [OK])", "OK");
-    space_check::Troomgfrm window;
-    application.CreateForm(window);
-    application.Run();
+    ExpectARefusedAnswer();
     EXPECT_EQ(pc.Read(RequestFile), OnDriveD);
 }
 
