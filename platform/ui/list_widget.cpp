@@ -26,6 +26,13 @@ public:
         indented.rect.adjust(IndentPerLevel * index.data(ListWidget::LevelRole).toInt(), 0, 0, 0);
         QStyledItemDelegate::paint(painter, indented, index);
     }
+
+    // Lines have no hints. The toolkit would show the empty one, which takes the list's own hint away.
+    bool helpEvent(QHelpEvent* /*event*/, QAbstractItemView* /*view*/, const QStyleOptionViewItem& /*option*/,
+        const QModelIndex& /*index*/) override
+    {
+        return false;
+    }
 };
 
 } // namespace

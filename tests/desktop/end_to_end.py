@@ -6,7 +6,7 @@ import sys
 import tempfile
 import unittest
 
-from desktop import PATIENCE_SECONDS, SamplePc, answer, desktop, focused, hold, press, wait_for
+from desktop import PATIENCE_SECONDS, SamplePc, answer, desktop, focused, hold, press, wait_for, xdotool
 
 PROGRAMS = sys.argv.pop(1)
 MAIN_WINDOW = "Office Skills"
@@ -131,6 +131,24 @@ class EndToEnd(unittest.TestCase):
         press(MAIN_WINDOW, "Return")
         focused("Confirm")
         self.assertEqual(set(snapshot(destination)), set(IMAGES))
+
+    def test_the_hint_of_a_list_stays_while_the_mouse_moves(self):
+        utility = self.start_utility()
+        press(MAIN_WINDOW, "alt+n")  # shows that the first page is there
+        answer("Confirm", "Escape")
+        focused(MAIN_WINDOW)
+
+        def hint_shows():
+            return len(xdotool("search", "--onlyvisible", "--pid", str(utility.pid)).split()) == 2
+
+        for x, y in [(360, 345), (510, 450)]:  # a line of the folder list, and the empty part of the file list
+            xdotool("mousemove", "0", "0")
+            wait_for("no hint", lambda: not hint_shows())
+            xdotool("mousemove", str(x), str(y))
+            wait_for("the hint", hint_shows)
+            for _ in range(2):
+                xdotool("mousemove_relative", "1", "0", "sleep", "0.6")
+                self.assertTrue(hint_shows())
 
     def test_a_space_check(self):
         request = b"[OverRide]\r\nUserDirectory=A:\\USER\r\n[DriveType]\r\nA=F\r\n[Sizes]\r\nCOURSESPACE1=1000000\r\n"
