@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(CleanUp, Decisions,
         {"STANDARD", "COMPLETE", "STANDARD", "", false, false},
         {"STANDARD", "COMPLETE", "Standard", "Complete", true, true},
         {"", "", "RESUMED", "COMPLETE", true, true},
+        {"STANDARD", "", "RESUMED", "STARTED", false, false},
+        {"STANDARD", "PAUSED", "RESUMED", "", false, false},
     }));
 
 TEST_P(Decisions, TheStatusKeysSayWhatGoes)

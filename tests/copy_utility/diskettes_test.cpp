@@ -2,6 +2,7 @@
 #include "tests/support/copy_utility_run.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 
 #include <sys/mount.h>
@@ -39,6 +40,13 @@ protected:
     {
         pc.Write("c/WINDOWS/QUVSYS.INI", "[SYSINFO]\nWINTYPE=WIN/NT");
         pc.Install("XCOPY", "c/WINDOWS/XCOPY.EXE");
+    }
+
+    void UseRealDrive()
+    {
+        pc.Write("machine.ini",
+            "[Windows]\nUserName=Training Room\nCompanyName=Example Works\n"
+            "[A]\nPath=a\nType=removable\n[C]\nPath=c\n");
     }
 
     void Open()
@@ -140,17 +148,10 @@ TEST_P(EitherCopy, ASetEqualsItsSources)
     EXPECT_EQ(TextOf("doSoftCopyCancel"), "&Close");
 }
 
-TEST_P(EitherCopy, ARealMediumCanBeUnmountedAtEveryPrompt)
+TEST_P(EitherCopy, AnEmptyMountPointIsNoDiskette)
 {
-    const auto mountBlank = [this] { return mount("diskette", pc.Host("a").c_str(), "tmpfs", 0, "size=1440k") == 0; };
-    if (!UsePrivateMounts())
-        GTEST_SKIP() << "this user may not mount";
-    pc.Write("machine.ini",
-        "[Windows]\nUserName=Training Room\nCompanyName=Example Works\n"
-        "[A]\nPath=a\nType=removable\n[C]\nPath=c\n");
+    UseRealDrive();
     Open();
-
-    // The empty mount point is no diskette.
     ExpectPrompt(1);
     Expect("Error: Unable to write to drive a: [OK]", "OK");
     Expect("Error: Unable to write to drive a: [OK]", "OK");
@@ -158,7 +159,15 @@ TEST_P(EitherCopy, ARealMediumCanBeUnmountedAtEveryPrompt)
     ExpectCancellation();
     Click("doStartFloppyCopy");
     EXPECT_EQ(pc.Snapshot("a"), Tree{});
+}
 
+TEST_P(EitherCopy, ARealMediumCanBeUnmountedAtEveryPrompt)
+{
+    const auto mountBlank = [this] { return mount("diskette", pc.Host("a").c_str(), "tmpfs", 0, "size=1440k") == 0; };
+    if (!UsePrivateMounts())
+        GTEST_SKIP() << "this user may not mount";
+    UseRealDrive();
+    Open();
     ASSERT_TRUE(mountBlank());
     MakeAndCheckASet([&] { EXPECT_TRUE(umount(pc.Host("a").c_str()) == 0 && mountBlank()); });
     EXPECT_EQ(umount(pc.Host("a").c_str()), 0);
@@ -356,10 +365,13 @@ TEST_F(Diskettes, WhileXcopyRunsTheTimeShowsAndInputIsRefused)
     Click("CopyOneFileToggle");
 
     QTimer meddler;
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
     QObject::connect(&meddler, &QTimer::timeout, [&] {
-        if (!testing::Value(TextOf("EggTimer"), testing::MatchesRegex("0:0[1-9]")))
+        const bool timeShows = testing::Value(TextOf("EggTimer"), testing::MatchesRegex("0:0[1-9]"));
+        if (!timeShows && !deadline.hasExpired())
             return;
         meddler.stop();
+        EXPECT_TRUE(timeShows) << TextOf("EggTimer");
         for (const char* control :
             {"doStartFloppyCopy", "GoBacktoStart", "doSoftCopyCancel", "FloppyList", "FloppyDriveBox"})
             EXPECT_FALSE(FindWidget(control).isEnabled()) << control;

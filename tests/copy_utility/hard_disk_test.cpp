@@ -115,6 +115,15 @@ TEST_F(HardDisk, AFailedConfirmationMakesNothingAndDisablesStartCopy)
     }
 }
 
+TEST_F(HardDisk, ADriveWithExactlyTheRoomOfTheImagesWillDo)
+{
+    pc.Write("machine.ini", "[C]\nPath=c\n[D]\nPath=d\nCapacity=36484\nClusterSize=1\n");
+    Open();
+    ASSERT_TRUE(Confirm("D:\\"));
+    Copy();
+    EXPECT_EQ(pc.Snapshot("d"), Images());
+}
+
 TEST_F(HardDisk, AFailedCopyStopsAtItsFileAndKeepsTheOlderCopy)
 {
     const std::vector<std::pair<std::string, std::function<void()>>> cases{
@@ -141,6 +150,11 @@ TEST_F(HardDisk, AFailedCopyStopsAtItsFileAndKeepsTheOlderCopy)
         EXPECT_FALSE(FindWidget("doHardCopyCancel").isEnabled());
         EXPECT_EQ(Window().InstallStatus, "ABORTED");
         EXPECT_FALSE(pc.Exists("c/WINDOWS/QUVSYS.INI"));
+
+        Click("doGoback1");
+        run->GoToDiskettePage();
+        Expect("Warning: You should make a hard disk copy", "Cancel");
+        Click("doSoftCopyCancel");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <tuple>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker fixes these names.
 extern "C" {
@@ -19,6 +20,7 @@ ssize_t __real_write(int file, const void* bytes, size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_renameat(int folder, const char* name, int newFolder, const char* newName);
+int __real_mkdir(const char* path, mode_t mode);
 int __real_flock(int file, int operation);
 }
 
@@ -55,6 +57,19 @@ bool Fails()
         raise(SIGKILL);
     errno = EIO;
     return plan.count == plan.point || plan.kind == Kind::FailFromThenOn;
+}
+
+void Owe(OwedFlushes& owed, int folder, const std::string& name)
+{
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, 0) == 0)
+        owed = {owed.count + 1, status.st_ino};
+}
+
+void Settle(OwedFlushes& owed, ino_t flushed)
+{
+    if (owed.latest == flushed)
+        owed = {owed.count - 1, 0};
 }
 
 } // namespace
@@ -111,14 +126,19 @@ int __wrap_fsync(int file)
     if (Fails() || __real_fsync(file) != 0 || fstat(file, &status) != 0)
         return -1;
     (S_ISDIR(status.st_mode) ? ThePlan().unflushedRename : ThePlan().unflushedBytes) = false;
+    Settle(S_ISDIR(status.st_mode) ? ThePlan().parentsOfNewFolders : ThePlan().renamedFiles, status.st_ino);
     return 0;
 }
 
 int __wrap_close(int file)
 {
-    // A close that fails releases the descriptor all the same.
-    const int result = __real_close(file);
-    return Fails() ? -1 : result;
+    if (!Fails())
+        return __real_close(file);
+    // A close that fails tells of a write that was lost, and releases the descriptor all the same.
+    std::ignore = ftruncate(file, 0); // which a file that is open for reading refuses
+    __real_close(file);
+    errno = EIO;
+    return -1;
 }
 
 int __wrap_renameat(int folder, const char* name, int newFolder, const char* newName)
@@ -127,7 +147,16 @@ int __wrap_renameat(int folder, const char* name, int newFolder, const char* new
         return -1;
     ThePlan().renamedUnflushedFile |= ThePlan().unflushedBytes;
     ThePlan().unflushedRename = true;
+    Owe(ThePlan().renamedFiles, folder, name);
     return __real_renameat(folder, name, newFolder, newName);
+}
+
+int __wrap_mkdir(const char* path, mode_t mode)
+{
+    if (Fails() || __real_mkdir(path, mode) != 0)
+        return -1;
+    Owe(ThePlan().parentsOfNewFolders, AT_FDCWD, std::string(path) + "/..");
+    return 0;
 }
 
 int __wrap_flock(int file, int operation)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 // The linker sends the layer's file operations through faults.cpp, which counts them and spoils the one
@@ -15,6 +17,12 @@ enum class Kind {
     CorruptSilently, // a write stores other bytes and reports success
 };
 
+// Counts the files or folders that were not flushed after a change. Each must be flushed before the next changes.
+struct OwedFlushes {
+    int count = 0;
+    ino_t latest = 0;
+};
+
 struct Plan {
     Kind kind = Kind::FailOnce;
     bool armed = false;
@@ -28,6 +36,8 @@ struct Plan {
     bool unflushedBytes = false;
     bool renamedUnflushedFile = false;
     bool unflushedRename = false;
+    OwedFlushes parentsOfNewFolders{};
+    OwedFlushes renamedFiles{}; // only on a diskette
 };
 
 // The plan in this file, for the process and for all that it starts. Makes the file if need be.

@@ -198,6 +198,9 @@ protected:
         EXPECT_NE(report, Crashed);
         EXPECT_FALSE(plan.renamedUnflushedFile);
         EXPECT_FALSE(report == Complete && plan.unflushedRename);
+        EXPECT_FALSE(report == Complete && plan.parentsOfNewFolders.count > 0);
+        const bool ontoDiskette = work.promised.begin()->first.starts_with("a/");
+        EXPECT_FALSE(report == Complete && ontoDiskette && plan.renamedFiles.count > 0);
         for (const auto& [path, bytes] : work.promised)
             EXPECT_TRUE(report > CompleteAfterAnError || Lookup(now, path) == bytes) << path << " is not whole";
     }
@@ -256,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(FailingMedia, Sweep,
     testing::Combine(testing::ValuesIn(AllWork()),
         testing::Values(Kind::FailOnce, Kind::FailFromThenOn, Kind::ShortOnce, Kind::ShortThenFull, Kind::Kill)),
     NameOf);
+
+INSTANTIATE_TEST_SUITE_P(NewFolder, Sweep,
+    testing::Values(std::tuple(Work{"HardDisk", CopyToHardDisk, {}, AllWork()[2].promised}, Kind::FailOnce)), NameOf);
 
 // Only XCOPY reads its copy back.
 INSTANTIATE_TEST_SUITE_P(LyingMedia, Sweep, testing::Values(std::tuple(AllWork()[3], Kind::CorruptSilently)), NameOf);
