@@ -29,9 +29,9 @@ public:
     // Raises EInOutError in place of EFCreateError when the disk is full.
     static FileSave Rewrite(const std::string& path);
 
-    // The one exception, for a text file on a drive that has no room for a second one: `newText` is called once
-    // it is the folder's turn, and its result is written over the file. A text that does not fit changes nothing,
-    // but a failing medium can leave a mixture. Raises a std::runtime_error.
+    // The one way without a temporary file, for a text file on a drive that has no room for a second one.
+    // `newText` is called once it is the folder's turn. A text that does not fit changes nothing, but a failing
+    // medium can leave a mixture of the old and the new. Raises a std::runtime_error.
     static void OverwriteText(const std::string& path, const std::function<std::string()>& newText);
 
     // Removes what a program that was killed during a save has left in a folder. Every save does this too.
